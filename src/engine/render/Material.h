@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace brivolt {
+
+/// A shader with values for its uniforms.
+class Material {
+public:
+    struct Property {
+        std::string name;
+        /// As many components are used as the uniform has.
+        Vec4 value{};
+        std::shared_ptr<const Texture> texture;
+
+        bool operator==(const Property&) const = default;
+    };
+
+    explicit Material(std::shared_ptr<const Shader> shader, std::string name = {})
+        : _shader(std::move(shader)), _name(std::move(name)) {}
+
+    const std::string& name() const { return _name; }
+    const Shader& shader() const { return *_shader; }
+    const std::vector<Property>& properties() const { return _properties; }
+
+    void SetFloat(std::string_view property, float value) { SetVector(property, Vec4(value, 0, 0, 0)); }
+    void SetVector(std::string_view property, Vec2 value) { SetVector(property, Vec4(value, 0, 0)); }
+    void SetVector(std::string_view property, Vec4 value) { Named(property).value = value; }
+    void SetTexture(std::string_view property, std::shared_ptr<const Texture> texture);
+
+    /// Zero for a property that was never set.
+    Vec4 GetVector(std::string_view property) const;
+
+private:
+    Property& Named(std::string_view property);
+
+    std::shared_ptr<const Shader> _shader;
+    std::string _name;
+    std::vector<Property> _properties;
+};
+
+}  // namespace brivolt

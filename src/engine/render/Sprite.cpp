@@ -1,0 +1,20 @@
+#include "engine/render/Sprite.h"
+
+#include "platform/Assert.h"
+
+namespace brivolt {
+
+Sprite Sprite::FromMesh(std::string name, const Sprite& base, Mesh mesh) {
+    BRIVOLT_ASSERT(mesh.uvs.size() == mesh.vertices.size());
+    for (Vec2& uv : mesh.uvs) uv = base.UvAt(uv);
+    const Rect bounds = mesh.Bounds();
+    const Vec2 size = glm::max(bounds.Size(), Vec2(1e-6f));
+    return {.name = std::move(name),
+            .texture = base.texture,
+            .uv = base.uv,
+            .size = size,
+            .pivot = -bounds.min / size,
+            .mesh = std::move(mesh)};
+}
+
+}  // namespace brivolt

@@ -57,13 +57,15 @@ std::optional<float> ParseFloat(std::string_view text) {
     text = BareNumber(text);
     float value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
     const auto spells = [word = Trim(text)](std::string_view lowerCase) {
-        return std::ranges::equal(word, lowerCase, [](char a, char b) { return a == b || a == b - 'a' + 'A'; });
+        return std::ranges::equal(word, lowerCase,
+                                  [](char a, char b) { return a == b || a == b - 'a' + 'A'; });
     };
     if (spells("true")) return true;
     if (spells("false")) return false;

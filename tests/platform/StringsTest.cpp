@@ -1,10 +1,9 @@
-#include "platform/Strings.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/Json.h"
+#include "platform/Strings.h"
 
 namespace brivolt {
 

@@ -56,7 +56,8 @@ public:
         curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response{.status = static_cast<int>(status), .text = std::move(_text)};
         if (code == CURLE_WRITE_ERROR) {
-            response = {.failure = "DataError", .status = response.status, .errorMessage = "Answer too large"};
+            response = {
+                .failure = "DataError", .status = response.status, .errorMessage = "Answer too large"};
         } else if (code != CURLE_OK) {
             response.failure = "ConnectionError";
             response.errorMessage = curl_easy_strerror(code);

@@ -61,7 +61,8 @@ std::optional<in_addr> FirstAddressOf(const std::string& host, Deadline deadline
     if (libraryStatus != ARES_SUCCESS || ares_init(&channel) != ARES_SUCCESS) return std::nullopt;
 
     LookUp lookUp;
-    const ares_addrinfo_hints hints{.ai_flags = ARES_AI_NOSORT, .ai_family = AF_INET, .ai_socktype = SOCK_DGRAM};
+    const ares_addrinfo_hints hints{
+        .ai_flags = ARES_AI_NOSORT, .ai_family = AF_INET, .ai_socktype = SOCK_DGRAM};
     ares_getaddrinfo(channel, host.c_str(), nullptr, &hints, &LookUp::Finish, &lookUp);
     while (!lookUp.finished) {
         auto sockets = SocketsInUse(channel);

@@ -27,7 +27,9 @@ function(brivolt_bake_step step)
     set_target_properties(bake-${step} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 
     list(TRANSFORM arg_INPUTS PREPEND ${BRIVOLT_ASSETS}/)
-    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${arg_INPUTS})
+    if(arg_INPUTS)
+        file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${arg_INPUTS})
+    endif()
     set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${step}.stamp)
     add_custom_command(OUTPUT ${stamp}
         COMMAND bake-${step} ${BRIVOLT_ASSETS} ${BRIVOLT_BAKED}

@@ -43,7 +43,8 @@ void TextLayout::Place(float alignment, std::vector<Font::PlacedGlyph>& glyphs) 
     for (const Line& line : _lines) {
         pen.x = -line.width * alignment;
         for (const Word& word : std::span(_words).subspan(line.firstWord, line.wordCount)) {
-            for (const Font::PlacedGlyph& glyph : word.run.glyphs) glyphs.push_back({glyph.id, pen + glyph.at});
+            for (const Font::PlacedGlyph& glyph : word.run.glyphs)
+                glyphs.push_back({glyph.id, pen + glyph.at});
             pen.x += word.run.width + word.gapAfter;
         }
         pen.y -= kLineHeight;

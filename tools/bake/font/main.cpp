@@ -31,14 +31,16 @@ struct Field {
 
 Field DrawGlyph(FT_Face face, FT_UInt glyph) {
     // The field is taken from a picture rather than the outline, as the parts of ç or ø overlap.
-    if (FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 || face->glyph->bitmap.rows == 0 ||
-        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) {
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 ||
+        face->glyph->bitmap.rows == 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) {
         return {};
     }
     const FT_Bitmap& large = face->glyph->bitmap;
-    Field field{static_cast<int>(large.width) / kOversampling, static_cast<int>(large.rows) / kOversampling,
+    Field field{static_cast<int>(large.width) / kOversampling,
+                static_cast<int>(large.rows) / kOversampling,
                 static_cast<float>(face->glyph->bitmap_left) / kOversampling,
-                static_cast<float>(face->glyph->bitmap_top) / kOversampling, {}};
+                static_cast<float>(face->glyph->bitmap_top) / kOversampling,
+                {}};
     for (int y = 0; y < field.height; ++y) {
         for (int x = 0; x < field.width; ++x) {
             constexpr int kSamples = kOversampling * kOversampling;

@@ -46,7 +46,8 @@ void CheckTable(const Path& file, const Json& table, const Json& model) {
 
         const std::string text = entry;
         const auto placeholders = Placeholders(text);
-        if (placeholders != Placeholders(english) || placeholders.contains("{") || placeholders.contains("}")) {
+        if (placeholders != Placeholders(english) || placeholders.contains("{") ||
+            placeholders.contains("}")) {
             fail(key, "has a wrong placeholder");
         }
         for (const char32_t letter : DecodeUtf8(text + ToUpper(text, file.stem().string()))) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/render/Fingerprint.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 
 namespace brivolt {
@@ -28,7 +30,7 @@ Cuts CutAxis(float from, float to, float low, float high, float length, float sc
 }  // namespace
 
 void DrawList::Clear() {
-    _viewToPicture = {};
+    SetView({{-1, -1}, {1, 1}});
     _material = nullptr;
     _vertices.clear();
     _indices.clear();
@@ -36,6 +38,7 @@ void DrawList::Clear() {
 }
 
 void DrawList::SetView(const Rect& view) {
+    _view = view;
     const Vec2 scale = 2.0f / view.Size();
     _viewToPicture = {{scale.x, 0}, {0, scale.y}, -view.Center() * scale};
 }
@@ -99,9 +102,27 @@ void DrawList::AddMesh(const Texture* texture, const Mesh& mesh, const Affine& p
     }
 }
 
+std::size_t DrawList::Fingerprint() const {
+    brivolt::Fingerprint print;
+    const auto addTexture = [&print](const Texture* texture) {
+        print.Add(texture).Add(texture ? texture->revision() : 0);
+    };
+    print.AddAll(vertices()).AddAll(indices());
+    for (const Batch& batch : _batches) {
+        addTexture(batch.texture);
+        print.Add(batch.material).Add(batch.indexCount);
+        if (!batch.material) continue;
+        for (const Material::Property& property : batch.material->properties()) {
+            print.Add(property.value);
+            addTexture(property.texture.get());
+        }
+    }
+    return print.value();
+}
+
 void DrawList::AddIndices(const Texture* texture, std::span<const std::uint16_t> indices) {
     if (_batches.empty() || _batches.back().texture != texture || _batches.back().material != _material) {
-        _batches.push_back({texture, _material, static_cast<std::uint32_t>(_indices.size()), 0});
+        _batches.push_back({texture, _material, _view, static_cast<std::uint32_t>(_indices.size()), 0});
     }
     _batches.back().indexCount += indices.size();
     const auto base = static_cast<std::uint32_t>(_vertices.size());

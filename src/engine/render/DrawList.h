@@ -28,6 +28,7 @@ public:
     struct Batch {
         const Texture* texture;    ///< none: a plain colour
         const Material* material;  ///< none: the texture times the colour
+        Rect view;                 ///< for the material's shader
         std::uint32_t firstIndex;
         std::uint32_t indexCount;
     };
@@ -60,10 +61,14 @@ public:
     std::span<const std::uint32_t> indices() const { return _indices; }
     std::span<const Batch> batches() const { return _batches; }
 
+    /// The same for two lists that give the same picture, the state of their textures and materials included.
+    std::size_t Fingerprint() const;
+
 private:
     /// Adds triangles over the vertices that are added next.
     void AddIndices(const Texture* texture, std::span<const std::uint16_t> indices);
 
+    Rect _view{{-1, -1}, {1, 1}};
     Affine _viewToPicture;
     const Material* _material = nullptr;
     std::vector<Vertex> _vertices;

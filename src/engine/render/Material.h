@@ -19,8 +19,6 @@ public:
         /// As many components are used as the uniform has.
         Vec4 value{};
         std::shared_ptr<const Texture> texture;
-
-        bool operator==(const Property&) const = default;
     };
 
     explicit Material(std::shared_ptr<const Shader> shader, std::string name = {})
@@ -29,6 +27,10 @@ public:
     const std::string& name() const { return _name; }
     const Shader& shader() const { return *_shader; }
     const std::vector<Property>& properties() const { return _properties; }
+
+    /// Replaces what is behind it, which is cheaper than blending with it.
+    bool opaque() const { return _opaque; }
+    void SetOpaque(bool opaque) { _opaque = opaque; }
 
     void SetFloat(std::string_view property, float value) { SetVector(property, Vec4(value, 0, 0, 0)); }
     void SetVector(std::string_view property, Vec2 value) { SetVector(property, Vec4(value, 0, 0)); }
@@ -44,6 +46,7 @@ private:
     std::shared_ptr<const Shader> _shader;
     std::string _name;
     std::vector<Property> _properties;
+    bool _opaque = false;
 };
 
 }  // namespace brivolt

@@ -40,6 +40,9 @@ public:
     /// Blanks the picture and gives it another size.
     void Reset(PixelSize size);
 
+    /// Notes that a camera drew another picture into a target.
+    void MarkRedrawn() { ++_revision; }
+
 private:
     Texture(Kind kind, PixelSize size);
 

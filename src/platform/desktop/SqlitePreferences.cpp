@@ -1,0 +1,161 @@
+// prefs.sqlite3 has one table, prefs(key TEXT PRIMARY KEY, value). Each value keeps SQLite's own type:
+// integer, real or text. Every `Store` is one transaction, so the file always holds a whole frame's state.
+
+#include "platform/desktop/SqlitePreferences.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "platform/DeviceLog.h"
+#include "platform/desktop/DataFolder.h"
+
+namespace brivolt {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFileName = "prefs.sqlite3";
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
+}
+
+void Bind(sqlite3_stmt* statement, int place, std::monostate) {
+    sqlite3_bind_null(statement, place);
+}
+
+void Bind(sqlite3_stmt* statement, int place, int value) {
+    sqlite3_bind_int(statement, place, value);
+}
+
+void Bind(sqlite3_stmt* statement, int place, float value) {
+    sqlite3_bind_double(statement, place, value);
+}
+
+void Bind(sqlite3_stmt* statement, int place, const std::string& value) {
+    sqlite3_bind_text64(statement, place, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+SqlitePreferences::SqlitePreferences(DataFolder& folder) : _folder(folder), _file(folder.path() / kFileName) {
+    try {
+        if (fs::exists(_file)) Load();
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamage()) throw std::runtime_error(fmt::format("{}: {}", _file.string(), error.what()));
+        _damaged = true;
+        fs::path kept = _file;
+        Attempt([&] { kept = SetAside(); });
+        _notice = fmt::format(
+            "Your saved progress could not be read, so the game starts afresh. "
+            "The damaged file is kept as {}.",
+            kept.filename().string());
+        DeviceLog::Error(fmt::format("{}: {}. {}", _file.string(), error.what(), _notice));
+    }
+    // Making the file waits for the disk, which is better done now than in a frame.
+    Attempt([this] { Connect(); });
+}
+
+SqlitePreferences::~SqlitePreferences() {
+    Flush();
+}
+
+void SqlitePreferences::Load() {
+    Database database = Database::ForReading(_file);
+    const Database::Statement table = database.Prepare("SELECT 1 FROM sqlite_schema WHERE name = 'prefs'");
+    if (!Database::Step(table)) return;
+
+    Values values;
+    const Database::Statement rows = database.Prepare("SELECT key, value FROM prefs");
+    while (Database::Step(rows)) {
+        Value& value = values[TextAt(rows.get(), 0)];
+        const int type = sqlite3_column_type(rows.get(), 1);
+        if (type == SQLITE_TEXT) {
+            value = TextAt(rows.get(), 1);
+        } else if (type == SQLITE_INTEGER) {
+            const sqlite3_int64 number = sqlite3_column_int64(rows.get(), 1);
+            if (std::in_range<int>(number)) value = static_cast<int>(number);
+        } else if (type == SQLITE_FLOAT) {
+            const double number = sqlite3_column_double(rows.get(), 1);
+            if (std::abs(number) <= std::numeric_limits<float>::max()) value = static_cast<float>(number);
+        }
+    }
+    Adopt(std::move(values));
+}
+
+void SqlitePreferences::Connect() {
+    if (_damaged) SetAside();
+    if (!_folder.PrepareFile(kFileName)) throw DatabaseError(SQLITE_CANTOPEN);
+    _database = Database::ForWriting(_file);
+    _database->Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+}
+
+bool SqlitePreferences::Store(const Values& values, const Keys& changed) {
+    const bool stored = Attempt([&] {
+        if (_database) return Write(values, changed);
+
+        // After a failure the file may be a new one, so it gets everything.
+        Connect();
+        Keys all = changed;
+        for (const auto& entry : values) all.insert(entry.first);
+        Write(values, all);
+    });
+    if (stored && std::exchange(_failing, false)) DeviceLog::Info("Progress is being saved again");
+    return stored;
+}
+
+void SqlitePreferences::Write(const Values& values, const Keys& keys) {
+    const Database::Statement put =
+        _database->Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+    const Database::Statement erase = _database->Prepare("DELETE FROM prefs WHERE key = ?");
+    _database->Execute("BEGIN IMMEDIATE");
+    for (const std::string& key : keys) {
+        const auto entry = values.find(key);
+        const Database::Statement& statement = entry == values.end() ? erase : put;
+        Bind(statement.get(), 1, key);
+        if (entry != values.end())
+            std::visit([&](const auto& value) { Bind(put.get(), 2, value); }, entry->second);
+        Database::Step(statement);
+    }
+    _database->Execute("COMMIT");
+}
+
+fs::path SqlitePreferences::SetAside() {
+    std::string kept = _file.string() + ".damaged";
+    for (int copy = 2; fs::exists(kept); ++copy) kept = fmt::format("{}.damaged-{}", _file.string(), copy);
+
+    // The log goes first: left behind, it would be replayed into the new file.
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (fs::exists(_file.string() + suffix)) fs::rename(_file.string() + suffix, kept + suffix);
+    }
+    _damaged = false;
+    return kept;
+}
+
+bool SqlitePreferences::Attempt(const std::function<void()>& writing) {
+    std::string reason;
+    try {
+        writing();
+        return true;
+    } catch (const DatabaseError& error) {
+        _damaged = _damaged || error.IsDamage();
+        reason = error.what();
+    } catch (const fs::filesystem_error& error) {
+        reason = error.code().message();
+    }
+
+    _database.reset();  // which rolls back what was begun
+    if (!std::exchange(_failing, true)) {
+        DeviceLog::Error(
+            fmt::format("Cannot save progress to {}: {}. Play goes on, and saving will be tried again",
+                        _file.string(), reason));
+    }
+    return false;
+}
+
+}  // namespace brivolt

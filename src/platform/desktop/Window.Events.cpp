@@ -29,7 +29,9 @@ void Window::Deliver(const SDL_Event& event, DeviceListener& listener) {
             listener.FingerMoved(button(), kMouse);
             listener.FingerUp(kMouse);
             break;
-        case SDL_MOUSEMOTION: listener.FingerMoved(PixelOfPoint(event.motion.x, event.motion.y), kMouse); break;
+        case SDL_MOUSEMOTION:
+            listener.FingerMoved(PixelOfPoint(event.motion.x, event.motion.y), kMouse);
+            break;
         case SDL_FINGERDOWN: listener.FingerDown(finger(), event.tfinger.fingerId); break;
         case SDL_FINGERMOTION: listener.FingerMoved(finger(), event.tfinger.fingerId); break;
         case SDL_FINGERUP: listener.FingerUp(event.tfinger.fingerId); break;
@@ -50,9 +52,7 @@ void Window::DeliverWindowEvent(const SDL_Event& event, DeviceListener& listener
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED: listener.WindowChanged(size()); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: listener.SetFocused(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            listener.SetFocused(false);
-            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: listener.SetFocused(false); break;
         case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED: SetMinimised(true, listener); break;
         case SDL_WINDOWEVENT_SHOWN:

@@ -85,9 +85,13 @@ void WriteFile(const Path& file, std::string_view bytes) {
     if (!stream) throw ContentError(file, "cannot be written");
 }
 
+Json ParseYaml(const std::string& text) {
+    return ToJson(YAML::Load(text));
+}
+
 Json ReadYaml(const Path& file) {
     try {
-        return ToJson(YAML::Load(ReadFile(file)));
+        return ParseYaml(ReadFile(file));
     } catch (const YAML::Exception& error) {
         throw ContentError(file, fmt::format("line {}: {}", error.mark.line + 1, error.msg));
     }

@@ -31,5 +31,6 @@ void WriteFile(const Path& file, std::string_view bytes);
 
 /// Reads YAML as JSON. Unquoted numbers, true, false and null keep their type; "<<" merges a map.
 Json ReadYaml(const Path& file);
+Json ParseYaml(const std::string& text);
 
 }  // namespace brivolt::bake

@@ -1,4 +1,7 @@
 #include "app/Components.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/PolygonCollider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
 
@@ -6,6 +9,9 @@ namespace brivolt {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<RectTransform>();
+    registry.Add<BoxCollider>();
+    registry.Add<CircleCollider>();
+    registry.Add<PolygonCollider>();
 }
 
 }  // namespace brivolt

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "weapons/Loadout.h"
+
+namespace brivolt {
+
+/// A level's weapon objects, all made before play so that loading the next one never stalls a frame.
+class ReadyWeaponCache {
+public:
+    /// One object per shot, and one pair of pistols. An unlimited weapon gets none.
+    void Prepare(const Loadout& bullets);
+
+    /// Null when none is ready.
+    SceneObject* Take(WeaponType weaponType, Vec3 position, float rotation, SceneObject* parent);
+
+    /// Refuses a weapon whose projectiles have been thrown.
+    bool TryReturnUnused(WeaponType weaponType, SceneObject* instance);
+
+    /// Destroys the objects that were taken too.
+    void DisposeAll();
+
+private:
+    std::map<WeaponType, std::deque<Handle<SceneObject>>> _ready;
+    std::vector<Handle<SceneObject>> _all;
+};
+
+}  // namespace brivolt

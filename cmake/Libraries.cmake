@@ -16,7 +16,6 @@ function(brivolt_package name)
 endfunction()
 
 brivolt_package(ares libcares)
-brivolt_package(clipper polyclipping)
 brivolt_package(crypto libcrypto)
 brivolt_package(curl libcurl)
 brivolt_package(egl egl)

@@ -23,7 +23,8 @@ void WriteSeedValue(JsonWriter& json, const SeedValue& seed) {
     }
 }
 
-VantroActivatedNode CreateActivatedNodeFromRecord(const std::string& graphId, const ActivationRecord& record) {
+VantroActivatedNode CreateActivatedNodeFromRecord(const std::string& graphId,
+                                                  const ActivationRecord& record) {
     return {.ActivationId = record.ActivationId,
             .GraphId = graphId,
             .Assignment = {.Seed = record.Seed,

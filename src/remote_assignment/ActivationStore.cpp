@@ -23,12 +23,21 @@ namespace brivolt::QZ {
 namespace {
 
 enum Member {
-    kActivationId, kNodeName, kSeed, kVariantIndex, kVariantId, kUid, kHasServerAssignment, kIsPassthrough,
-    kHasSentReg, kHasSentEnd, kParentActivationIds
+    kActivationId,
+    kNodeName,
+    kSeed,
+    kVariantIndex,
+    kVariantId,
+    kUid,
+    kHasServerAssignment,
+    kIsPassthrough,
+    kHasSentReg,
+    kHasSentEnd,
+    kParentActivationIds
 };
 constexpr std::string_view kMembers[] = {
-    "activationId", "nodeName", "seed", "variantIndex", "variantId", "uid", "hasServerAssignment",
-    "isPassthrough", "hasSentReg", "hasSentEnd", "parentActivationIds"};
+    "activationId",        "nodeName",      "seed",       "variantIndex", "variantId",          "uid",
+    "hasServerAssignment", "isPassthrough", "hasSentReg", "hasSentEnd",   "parentActivationIds"};
 
 ActivationRecord ReadRecord(std::span<const nlohmann::json> values) {
     const std::string seedToken = GetSeedTokenValue(values[kSeed]);
@@ -72,7 +81,8 @@ std::string ActivationStore::GetGraphStorageKey(std::string_view normalizedGraph
 }
 
 int64_t ActivationStore::LoadActivationCounter(const Preferences& preferences) {
-    return std::max<int64_t>(0, ParseInteger<int64_t>(preferences.GetString(kActivationCounterKey)).value_or(0));
+    return std::max<int64_t>(0,
+                             ParseInteger<int64_t>(preferences.GetString(kActivationCounterKey)).value_or(0));
 }
 
 std::vector<ActivationRecord> ActivationStore::LoadActivationRecords() const {

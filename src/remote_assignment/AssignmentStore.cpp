@@ -17,7 +17,8 @@ namespace brivolt::QZ {
 namespace {
 
 enum Member { kNodeName, kSeed, kVariantIndex, kVariantId, kHasServerAssignment };
-constexpr std::string_view kMembers[] = {"nodeName", "seed", "variantIndex", "variantId", "hasServerAssignment"};
+constexpr std::string_view kMembers[] = {"nodeName", "seed", "variantIndex", "variantId",
+                                         "hasServerAssignment"};
 
 }  // namespace
 

@@ -18,8 +18,8 @@ JsonWriter& JsonWriter::Key(std::string_view name) {
 JsonWriter& JsonWriter::Text(std::string_view text) {
     const auto needsEscape = [](unsigned char c) { return c < ' ' || c > '~' || c == '"' || c == '\\'; };
     if (std::ranges::any_of(text, needsEscape)) {
-        return Raw(
-            nlohmann::json(text).dump(-1, ' ', /*ensure_ascii=*/true, nlohmann::json::error_handler_t::replace));
+        return Raw(nlohmann::json(text).dump(-1, ' ', /*ensure_ascii=*/true,
+                                             nlohmann::json::error_handler_t::replace));
     }
     BeginValue();
     _text += '"';

@@ -16,7 +16,14 @@ namespace {
 /// Everything up to the value of "s".
 JsonWriter BeginRequest(std::string_view command, int64_t uid, std::string_view gameName) {
     JsonWriter json;
-    json.BeginObject().Key("q").Text(command).Key("u").Text(fmt::to_string(uid)).Key("p").Text(gameName).Key("s");
+    json.BeginObject()
+        .Key("q")
+        .Text(command)
+        .Key("u")
+        .Text(fmt::to_string(uid))
+        .Key("p")
+        .Text(gameName)
+        .Key("s");
     return json;
 }
 
@@ -25,7 +32,8 @@ bool HasMetadataPayload(const VantroNodeMetadata& metadata) {
 }
 
 void WriteVariants(JsonWriter& json, std::span<const VantroVariantDefinition> variants) {
-    const bool labelled = !std::ranges::all_of(variants, &std::string::empty, &VantroVariantDefinition::Label);
+    const bool labelled =
+        !std::ranges::all_of(variants, &std::string::empty, &VantroVariantDefinition::Label);
     json.BeginArray();
     for (const VantroVariantDefinition& variant : variants) {
         if (!labelled) {
@@ -52,7 +60,12 @@ std::string BuildSingleNodeMetadataPayload(const VantroNodeMetadata& metadata) {
 }
 
 std::string BuildMetadataPayload(std::string_view nodeName, const VantroNodeMetadata& metadata) {
-    return JsonWriter().BeginObject().Key(nodeName).Raw(BuildSingleNodeMetadataPayload(metadata)).EndObject().Take();
+    return JsonWriter()
+        .BeginObject()
+        .Key(nodeName)
+        .Raw(BuildSingleNodeMetadataPayload(metadata))
+        .EndObject()
+        .Take();
 }
 
 std::string BuildBatchMetadataPayload(std::span<const BatchRequestData> entries) {
@@ -99,7 +112,13 @@ std::string BuildVarBatchRequestJson(std::string_view gameName, int64_t uid,
 
 std::string BuildRegRequestJson(std::string_view gameName, int64_t uid, std::string_view nodeName,
                                 uint32_t seed) {
-    return BeginRequest("reg", uid, gameName).BeginArray().Text(nodeName).Integer(seed).EndArray().EndObject().Take();
+    return BeginRequest("reg", uid, gameName)
+        .BeginArray()
+        .Text(nodeName)
+        .Integer(seed)
+        .EndArray()
+        .EndObject()
+        .Take();
 }
 
 std::string BuildDagEventJson(std::string_view gameName, std::string_view command, int64_t uid,

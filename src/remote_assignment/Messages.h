@@ -26,7 +26,8 @@ std::string BuildVarRequestJson(std::string_view gameName, int64_t uid, std::str
                                 const VantroNodeMetadata& metadata);
 std::string BuildVarBatchRequestJson(std::string_view gameName, int64_t uid,
                                      std::span<const BatchRequestData> entries);
-std::string BuildRegRequestJson(std::string_view gameName, int64_t uid, std::string_view nodeName, uint32_t seed);
+std::string BuildRegRequestJson(std::string_view gameName, int64_t uid, std::string_view nodeName,
+                                uint32_t seed);
 std::string BuildDagEventJson(std::string_view gameName, std::string_view command, int64_t uid,
                               const VantroDagPayload& payload);
 

@@ -56,7 +56,8 @@ std::string RequestSigner::TextFromDataQuery(std::string_view compactJson) const
 
 int32_t RequestSigner::TimeIntervalSince1970() const {
     // nearbyint takes a half to the even neighbour, as the service does.
-    return static_cast<int32_t>(std::clamp<double>(std::nearbyint(_clock.UnixSeconds()), INT32_MIN, INT32_MAX));
+    return static_cast<int32_t>(
+        std::clamp<double>(std::nearbyint(_clock.UnixSeconds()), INT32_MIN, INT32_MAX));
 }
 
 }  // namespace brivolt::QZ

@@ -32,7 +32,8 @@ std::unordered_set<std::string_view> CollectAncestry(const RecordsById& records,
 bool IsIndependentValueOutput(const RecordsById& records, const std::string& id,
                               std::span<const std::string> targets) {
     const auto ancestry = CollectAncestry(records, {&id, 1});
-    return std::ranges::none_of(targets, [&](const std::string& target) { return ancestry.contains(target); }) &&
+    return std::ranges::none_of(targets,
+                                [&](const std::string& target) { return ancestry.contains(target); }) &&
            !CollectAncestry(records, targets).contains(id);
 }
 
@@ -42,8 +43,9 @@ void WarnIgnoring(std::string_view what, std::string_view id) {
 
 }  // namespace
 
-void AddEligibleValueOutputs(std::vector<std::string>& targets, std::span<const VantroActivatedNode> candidates,
-                             std::string_view graphId, std::span<const ActivationRecord> records, int64_t uid) {
+void AddEligibleValueOutputs(std::vector<std::string>& targets,
+                             std::span<const VantroActivatedNode> candidates, std::string_view graphId,
+                             std::span<const ActivationRecord> records, int64_t uid) {
     if (candidates.empty()) return;
     RecordsById byId;
     for (const ActivationRecord& record : records) byId.emplace(record.ActivationId, &record);

@@ -94,7 +94,8 @@ VantroDagPayload BuildDagPayload(std::span<const std::string> targets, const Gra
     std::unordered_map<std::string_view, size_t> places(graphState.size());
     for (const ActivationRecord* record : graphState) {
         places.emplace(record->ActivationId, vars.size());
-        vars.push_back({.Id = record->ActivationId, .Step = record->NodeName, .Seed = GetSeedObjectValue(*record)});
+        vars.push_back(
+            {.Id = record->ActivationId, .Step = record->NodeName, .Seed = GetSeedObjectValue(*record)});
     }
 
     for (size_t child = 0; child < graphState.size(); ++child) {
@@ -110,7 +111,8 @@ VantroDagPayload BuildDagPayload(std::span<const std::string> targets, const Gra
 
     std::vector<size_t> targetPlaces;
     for (const std::string& id : targets) {
-        if (const auto target = places.find(id); target != places.end()) targetPlaces.push_back(target->second);
+        if (const auto target = places.find(id); target != places.end())
+            targetPlaces.push_back(target->second);
     }
     for (const size_t target : targetPlaces) vars[target].Grad = -1;
     for (const size_t node : BuildReverseTopologicalOrder(targetPlaces, payload.Inputs)) {

@@ -37,6 +37,7 @@ GraphState CollectGraphStateForUid(std::span<const ActivationRecord> records, in
 
 /// Each target earns `value`, and passes it back to its ancestors, decayed at every step and summed over
 /// every path.
-VantroDagPayload BuildDagPayload(std::span<const std::string> targets, const GraphState& graphState, float value);
+VantroDagPayload BuildDagPayload(std::span<const std::string> targets, const GraphState& graphState,
+                                 float value);
 
 }  // namespace brivolt::QZ

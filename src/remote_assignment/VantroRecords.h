@@ -58,7 +58,9 @@ struct VantroAssignmentBatch {
         }
         return nullptr;
     }
-    const VantroNodeAssignment* operator[](std::string_view nodeName) const { return GetAssignment(nodeName); }
+    const VantroNodeAssignment* operator[](std::string_view nodeName) const {
+        return GetAssignment(nodeName);
+    }
 };
 
 /// The player has met this node's variant.

@@ -23,8 +23,10 @@ TEST(CurlHttp, OnlyAWholeAnswerOfSensibleSizeIsASuccess) {
     EXPECT_TRUE(answer.succeeded());
     EXPECT_EQ(answer.text, "[4200]");
 
-    const std::pair<Behaviour, int> failures[] = {
-        {Behaviour::ErrorStatus, 503}, {Behaviour::Redirect, 307}, {Behaviour::Huge, 200}, {Behaviour::HangUp, 200}};
+    const std::pair<Behaviour, int> failures[] = {{Behaviour::ErrorStatus, 503},
+                                                  {Behaviour::Redirect, 307},
+                                                  {Behaviour::Huge, 200},
+                                                  {Behaviour::HangUp, 200}};
     for (const auto& [behaviour, status] : failures) {
         peer.SetBehaviour(behaviour);
         const HttpResponse response = http.Post(UidRequest(peer.url())).get();
@@ -33,7 +35,8 @@ TEST(CurlHttp, OnlyAWholeAnswerOfSensibleSizeIsASuccess) {
     }
     EXPECT_EQ(peer.Requests().size(), 5u) << "nothing is retried or followed";
 
-    for (const std::string& url : {AssignmentPeer::DeadUrl(), std::string("file:///dev/null"), std::string()}) {
+    for (const std::string& url :
+         {AssignmentPeer::DeadUrl(), std::string("file:///dev/null"), std::string()}) {
         EXPECT_FALSE(http.Post(UidRequest(url)).get().succeeded()) << url;
     }
 }
@@ -45,7 +48,8 @@ TEST(CurlHttp, TheTimeOutCoversTheWholeExchangeAndQuittingDoesNotWaitForIt) {
         CurlHttp http;
         for (const Behaviour behaviour : {Behaviour::Drip, Behaviour::Silent}) {
             peer.SetBehaviour(behaviour);
-            EXPECT_THAT(http.Post(UidRequest(peer.url(), 150ms)).get().errorMessage, testing::HasSubstr("Timeout"));
+            EXPECT_THAT(http.Post(UidRequest(peer.url(), 150ms)).get().errorMessage,
+                        testing::HasSubstr("Timeout"));
         }
         abandoned = http.Post(UidRequest(peer.url(), 1h));
     }

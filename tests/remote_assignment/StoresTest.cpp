@@ -41,7 +41,8 @@ TEST(AssignmentStore, AMergeReplacesInPlaceOrAppends) {
 
     store.MergeAssignmentIntoStoredRecords(CreateAssignment("a", "g", 1, 0, false, {}));
     store.MergeAssignmentIntoStoredRecords(CreateAssignment("b", "g", 2, 0, false, {}));
-    store.MergeAssignmentIntoStoredRecords(CreateAssignment("a", "g", 4294967295, 42, true, {.VariantCount = 2}));
+    store.MergeAssignmentIntoStoredRecords(
+        CreateAssignment("a", "g", 4294967295, 42, true, {.VariantCount = 2}));
     EXPECT_EQ(preferences.GetString(kAssignments),
               R"({"records":[{"nodeName":"a","seed":4294967295,"variantIndex":1,"variantId":"v1",)"
               R"("hasServerAssignment":true},{"nodeName":"b","seed":2,"variantIndex":-1,"variantId":null,)"
@@ -67,7 +68,8 @@ TEST(AssignmentStore, DamageYieldsFewerRecords) {
     }
 
     const std::pair<const char*, const char*> records[] = {
-        {R"({"nodeName":"a","seed":0},{"nodeName":"a","seed":-1},{"seed":1},7,[{"nodeName":"a","seed":1}])", ""},
+        {R"({"nodeName":"a","seed":0},{"nodeName":"a","seed":-1},{"seed":1},7,[{"nodeName":"a","seed":1}])",
+         ""},
         {R"({"nodeName":"a","seed":4294967296},{"nodeName":"a","seed":1e30},{"nodeName":"a"})", ""},
         {R"({"nodeName":5,"seed":" +7 ","variantIndex":"2","hasServerAssignment":" True"})", "5 7 2 true;"},
         {R"({"seed":7.9,"nodeName":"a","variantIndex":4294967299,"hasServerAssignment":1})", "a 7 3 false;"},

@@ -27,7 +27,8 @@ ActivationRecord Activation(std::string id, Ids parents, int64_t uid = 42) {
 
 std::vector<float> Credit(const std::vector<ActivationRecord>& records, const Ids& targets, float value) {
     std::vector<float> credit;
-    for (const VantroDagVar& var : BuildDagPayload(targets, CollectGraphStateForUid(records, 42), value).Vars) {
+    for (const VantroDagVar& var :
+         BuildDagPayload(targets, CollectGraphStateForUid(records, 42), value).Vars) {
         credit.push_back(var.Data);
     }
     return credit;
@@ -43,7 +44,8 @@ TEST(Messages, RequestsAreExact) {
     EXPECT_EQ(BuildVarRequestJson("g", 42, "n", {}), R"({"q":"var","u":"42","p":"g","s":"n"})");
     EXPECT_EQ(BuildVarRequestJson("g", 42, "n", {.VariantCount = 3, .Path = "#2"}),
               R"({"q":"var","u":"42","p":"g","s":"n","m":{"n":{"vars":3,"path":"#2"}}})");
-    EXPECT_EQ(BuildRegRequestJson("g", 42, "n", 4294967295), R"({"q":"reg","u":"42","p":"g","s":["n",4294967295]})");
+    EXPECT_EQ(BuildRegRequestJson("g", 42, "n", 4294967295),
+              R"({"q":"reg","u":"42","p":"g","s":["n",4294967295]})");
 
     std::vector<BatchRequestData> batch{{.NodeName = "a"}};
     EXPECT_EQ(BuildVarBatchRequestJson("g", 42, batch), R"({"q":"var","u":"42","p":"g","s":["a"]})");
@@ -55,9 +57,9 @@ TEST(Messages, RequestsAreExact) {
 }
 
 TEST(Messages, AReportCarriesTheWholeGraphOfItsUid) {
-    std::vector records{Activation("8", {}, 41), Activation("9", {"8", "missing"}), Activation("10", {"9", "9"}),
-                        Activation("11", {"9"})};
-    records[1].SeedToken = "-";
+    std::vector records{Activation("8", {}, 41), Activation("9", {"8", "missing"}),
+                        Activation("10", {"9", "9"}), Activation("11", {"9"})};
+    records[1].SeedToken = std::string(kPassthroughSeed);
     const auto payload = BuildDagPayload(Ids{"10"}, CollectGraphStateForUid(records, 42), 1);
     EXPECT_EQ(BuildDagEventJson("g", "end", 42, payload),
               R"({"q":"end","u":"42","p":"g","s":{"vars":{)"
@@ -76,7 +78,8 @@ TEST(Messages, OnlyAnArrayOfUsableNumbersIsAnAnswer) {
     }
     EXPECT_EQ(TryParseUidResponse("[\"9223372036854775807\"]"), INT64_MAX);
     EXPECT_FALSE(TryParseSeedResponse("[4294967296]"));
-    EXPECT_THAT(TryParseSeedResponseList("[4294967295, 7.9, \"5\", 0]", 3).value(), ElementsAre(UINT32_MAX, 7, 5));
+    EXPECT_THAT(TryParseSeedResponseList("[4294967295, 7.9, \"5\", 0]", 3).value(),
+                ElementsAre(UINT32_MAX, 7, 5));
     EXPECT_FALSE(TryParseSeedResponseList("[1,2]", 3));
     EXPECT_FALSE(TryParseSeedResponseList("[1,0,3]", 3));
 }
@@ -113,7 +116,7 @@ TEST(Credit, CopesWithAVeryLongChainThatDamageClosedIntoARing) {
 }
 
 TEST(Credit, AdditionalOutputsMustBeIndependentAndOfTheSameGraphAndUid) {
-    const std::vector records{Activation("1", {}),    Activation("2", {"1"}),  Activation("3", {"2"}, 41),
+    const std::vector records{Activation("1", {}),    Activation("2", {"1"}), Activation("3", {"2"}, 41),
                               Activation("4", {"3"}), Activation("5", {}, 0), Activation("6", {"1"})};
     std::vector<VantroActivatedNode> candidates{{"6", "other"}};
     for (const char* id : {"", "2", "1", "3", "4", "5", "99", "6", "6"}) candidates.push_back({id, "g"});

@@ -143,7 +143,8 @@ uint32_t AssignmentPeer::SeedFor(std::string_view nodeName) {
 
 bool AssignmentPeer::IsSigned(const Request& request, int64_t earliest, int64_t latest) {
     for (int64_t time = earliest; time <= latest; ++time) {
-        const auto text = fmt::format("prefix-phrase<>{}[]ending{{}}{}()peer-access-key!", request.json, time);
+        const auto text =
+            fmt::format("prefix-phrase<>{}[]ending{{}}{}()peer-access-key!", request.json, time);
         if (Cipher::Md5Hex(text) == request.digest) return true;
     }
     return false;

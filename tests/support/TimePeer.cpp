@@ -28,7 +28,8 @@ TimePeer::~TimePeer() {
 }
 
 Udp::Datagram TimePeer::Stamp(int64_t unixSeconds, uint32_t fraction) {
-    const uint32_t transmitTime[] = {htonl(static_cast<uint32_t>(unixSeconds + 2'208'988'800)), htonl(fraction)};
+    const uint32_t transmitTime[] = {htonl(static_cast<uint32_t>(unixSeconds + 2'208'988'800)),
+                                     htonl(fraction)};
     Udp::Datagram answer(48);
     std::memcpy(&answer[40], transmitTime, sizeof transmitTime);
     return answer;

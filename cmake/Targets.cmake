@@ -8,10 +8,14 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CommonHeaders.cpp CONTENT "")
 add_library(brivolt-common-headers OBJECT ${PROJECT_BINARY_DIR}/CommonHeaders.cpp)
 target_precompile_headers(brivolt-common-headers PRIVATE ${BRIVOLT_COMMON_HEADERS})
 
-# Gives a target every source below the named folders of the current one.
+# Gives a target every source below the named folders of the current one. A library gets no main.cpp.
 function(brivolt_sources target)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL STATIC_LIBRARY)
+        list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    endif()
     target_sources(${target} PRIVATE ${sources})
     target_precompile_headers(${target} REUSE_FROM brivolt-common-headers)
 endfunction()

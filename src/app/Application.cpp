@@ -1,0 +1,109 @@
+#include "app/Application.h"
+
+#include "app/Components.h"
+#include "app/StartUpHooks.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Random.h"
+#include "platform/Browser.h"
+#include "platform/Haptics.h"
+#include "platform/desktop/SystemReachability.h"
+#include "platform/standins/FixedReachability.h"
+
+namespace brivolt {
+namespace {
+
+std::unique_ptr<Reachability> MakeReachability(const Config& config) {
+    if (config.standIns.reachable) return std::make_unique<FixedReachability>(*config.standIns.reachable);
+    return std::make_unique<SystemReachability>();
+}
+
+}  // namespace
+
+Application::Application(const Device& device, Config config, const std::filesystem::path& assets)
+    : _config(std::move(config)),
+      _preferences(device.dataFolder),
+      _remoteSettings(_config.remoteSettings),
+      _reachability(MakeReachability(_config)),
+      _letterbox(device.windowSize),
+      _world(device.clock, assets) {
+    ProvideServices(device);
+    PerWorld<Screen>().size = _letterbox.screenSize();
+    Random::Seed(device.randomSeed);
+    _world.EachFrame(Phase::Input, [] { PerWorld<Input>().BeginFrame(); });
+
+    RegisterComponents(_world.Components());
+    _world.SetScenes({"scenes/Launch", "scenes/Game"});
+    _world.Launch(StartUpHooks());
+}
+
+Application::~Application() = default;
+
+void Application::ProvideServices(const Device& device) {
+    _world.Provide<Config>(_config);
+    _world.Provide<Preferences>(_preferences);
+    _world.Provide<RemoteSettings>(_remoteSettings);
+    _world.Provide<Reachability>(*_reachability);
+    _world.Provide<Http>(_http);
+    _world.Provide<Udp>(_udp);
+    _world.Provide<Haptics>(device.haptics);
+    _world.Provide<Browser>(device.browser);
+}
+
+void Application::Step() {
+    if (_world.IsPaused()) return;
+    _world.Step();
+    _preferences.Commit();
+}
+
+bool Application::Draw() {
+    if (!_renderer) _renderer = std::make_unique<Renderer>();
+    return _renderer->Draw(_letterbox.viewport(), [](DrawList&) {});
+}
+
+void Application::SavePicture(const std::filesystem::path& file) {
+    if (_renderer) _renderer->Invalidate();
+    Draw();
+    _renderer->SavePng(file, {_letterbox.windowSize().x, _letterbox.windowSize().y});
+}
+
+int Application::drawCalls() const {
+    return _renderer ? _renderer->drawCalls() : 0;
+}
+
+void Application::FingerDown(glm::vec2 position, long finger) {
+    if (!_world.IsPaused()) PerWorld<Input>().FingerDown(_letterbox.ToScreen(position), finger);
+}
+
+void Application::FingerMoved(glm::vec2 position, long finger) {
+    PerWorld<Input>().FingerMoved(_letterbox.ToScreen(position), finger);
+}
+
+void Application::FingerUp(long finger) {
+    PerWorld<Input>().FingerUp(finger);
+}
+
+void Application::Back() {
+    if (!_world.IsPaused()) PerWorld<Input>().PressBack();
+}
+
+void Application::SetFocused(bool focused) {
+    if (!focused) PerWorld<Input>().CancelTouch();
+    _world.SetFocused(focused);
+}
+
+void Application::SetPaused(bool paused) {
+    if (paused) PerWorld<Input>().CancelTouch();
+    _world.SetPaused(paused);
+
+    // There may never be another frame.
+    _preferences.Flush();
+}
+
+void Application::WindowChanged(glm::ivec2 size) {
+    _letterbox.Resize(size);
+    if (_renderer) _renderer->Invalidate();
+}
+
+}  // namespace brivolt

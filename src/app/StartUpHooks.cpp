@@ -1,0 +1,21 @@
+#include "app/StartUpHooks.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/PerWorld.h"
+
+namespace brivolt {
+namespace {
+
+void UseSingleTouch() {
+    PerWorld<Input>().SetMultiTouchEnabled(false);
+}
+
+}  // namespace
+
+std::vector<void (*)()> StartUpHooks() {
+    return {
+        UseSingleTouch,
+    };
+}
+
+}  // namespace brivolt

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include <benchmark/benchmark.h>
+
+namespace brivolt {
+
+/// Reports as "allocations" how often this thread called `new` per iteration. Make one just before the
+/// benchmark's loop.
+class AllocationCounter {
+public:
+    explicit AllocationCounter(benchmark::State& state);
+    ~AllocationCounter();
+
+private:
+    benchmark::State& _state;
+    std::int64_t _atStart;
+};
+
+}  // namespace brivolt

@@ -1,0 +1,67 @@
+#include "drive/Driver.h"
+
+#include "app/FramePacer.h"
+#include "platform/ConfigReader.h"
+#include "platform/desktop/SystemInfo.h"
+
+namespace brivolt {
+
+Config Driver::BaseConfig() {
+    Config config = ReadBuildConfig(SystemInfo::AssetsFolder() / "config.json");
+    config.timeServers.clear();
+    return config;
+}
+
+Driver::Driver(const Options& options)
+    : _clock(options.unixSeconds),
+      _haptics(options.config.standIns.haptics.value_or(false)),
+      _dataFolder(options.dataFolder),
+      _application({.clock = _clock,
+                    .haptics = _haptics,
+                    .browser = *this,
+                    .dataFolder = _dataFolder,
+                    .windowSize = options.size,
+                    .randomSeed = options.seed,
+                    .preferredLocales = options.preferredLocales},
+                   options.config, SystemInfo::AssetsFolder()) {}
+
+void Driver::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        _clock.Advance(FramePacer::kFrameSeconds);
+        _application.Step();
+    }
+}
+
+void Driver::Draw(int frames) {
+    PrepareToDraw();
+    for (int frame = 0; frame < frames; ++frame) {
+        Step();
+        _application.Draw();
+    }
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    PrepareToDraw();
+    _application.SavePicture(file);
+}
+
+void Driver::PrepareToDraw() {
+    const glm::ivec2 size = _application.letterbox().windowSize();
+    if (!_context) _context.emplace(size.x, size.y);
+}
+
+void Driver::Pause() {
+    _application.SetFocused(false);
+    _application.SetPaused(true);
+}
+
+void Driver::Resume() {
+    _application.SetPaused(false);
+    _application.SetFocused(true);
+}
+
+void Driver::Open(std::string_view address) {
+    _openedAddresses.emplace_back(address);
+}
+
+}  // namespace brivolt

@@ -3,7 +3,6 @@
 #include "app/Components.h"
 #include "app/StartUpHooks.h"
 #include "engine/input/Input.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Random.h"
 #include "platform/Browser.h"
@@ -58,18 +57,13 @@ void Application::Step() {
 }
 
 bool Application::Draw() {
-    if (!_renderer) _renderer = std::make_unique<Renderer>();
-    return _renderer->Draw(_letterbox.viewport(), [](DrawList&) {});
+    return false;
 }
 
-void Application::SavePicture(const std::filesystem::path& file) {
-    if (_renderer) _renderer->Invalidate();
-    Draw();
-    _renderer->SavePng(file, {_letterbox.windowSize().x, _letterbox.windowSize().y});
-}
+void Application::SavePicture(const std::filesystem::path&) {}
 
 int Application::drawCalls() const {
-    return _renderer ? _renderer->drawCalls() : 0;
+    return 0;
 }
 
 void Application::FingerDown(glm::vec2 position, long finger) {
@@ -103,7 +97,6 @@ void Application::SetPaused(bool paused) {
 
 void Application::WindowChanged(glm::ivec2 size) {
     _letterbox.Resize(size);
-    if (_renderer) _renderer->Invalidate();
 }
 
 }  // namespace brivolt

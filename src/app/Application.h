@@ -76,7 +76,6 @@ private:
 
     // After the services, which it uses to the last.
     World _world;
-    std::unique_ptr<Renderer> _renderer;
 };
 
 }  // namespace brivolt

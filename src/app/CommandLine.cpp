@@ -19,7 +19,8 @@ constexpr int kLongestSide = 8192;
 
 glm::ivec2 ParseSize(std::string_view text) {
     const std::vector<std::string_view> sides = Split(text, 'x');
-    const glm::ivec2 size(ParseInteger<int>(sides.front()).value_or(0), ParseInteger<int>(sides.back()).value_or(0));
+    const glm::ivec2 size(ParseInteger<int>(sides.front()).value_or(0),
+                          ParseInteger<int>(sides.back()).value_or(0));
     if (sides.size() != 2 || size != glm::clamp(size, kShortestSide, kLongestSide)) {
         throw CLI::ValidationError(
             "--size", fmt::format("must be WIDTHxHEIGHT, each from {} to {}", kShortestSide, kLongestSide));
@@ -43,7 +44,8 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
     addPath("--config", configFile, "Overrides members of the build's configuration")->type_name("FILE");
     _parser
         ->add_option_function<std::string>(
-            "--size", [this](const std::string& text) { size = ParseSize(text); }, "The window's size, as 540x960")
+            "--size", [this](const std::string& text) { size = ParseSize(text); },
+            "The window's size, as 540x960")
         ->type_name("WxH");
     _parser->set_version_flag("--version", fmt::format("{} {}", program, ApplicationVersion()));
 }

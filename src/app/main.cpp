@@ -22,7 +22,8 @@ void RunUntilClosed(Window& window, Application& application, const Clock& clock
     for (window.DeliverEvents(application); !window.closed(); window.DeliverEvents(application)) {
         for (int due = pacer.TakeDueFrames(clock.RealSeconds()); due > 0; --due) application.Step();
         if (application.Draw()) window.Present();
-        std::this_thread::sleep_for(std::chrono::duration<double>(pacer.nextFrameTime() - clock.RealSeconds()));
+        std::this_thread::sleep_for(
+            std::chrono::duration<double>(pacer.nextFrameTime() - clock.RealSeconds()));
     }
 }
 

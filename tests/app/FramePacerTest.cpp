@@ -1,6 +1,6 @@
-#include "app/FramePacer.h"
-
 #include <gtest/gtest.h>
+
+#include "app/FramePacer.h"
 
 namespace brivolt {
 namespace {
@@ -9,7 +9,8 @@ TEST(FramePacer, RunsSixtyFramesASecondOnEveryDisplay) {
     for (const int refreshRate : {20, 50, 60, 75, 144}) {
         FramePacer pacer;
         int frames = 0;
-        for (int tick = 0; tick <= 10 * refreshRate; ++tick) frames += pacer.TakeDueFrames(1.0 * tick / refreshRate);
+        for (int tick = 0; tick <= 10 * refreshRate; ++tick)
+            frames += pacer.TakeDueFrames(1.0 * tick / refreshRate);
         EXPECT_NEAR(frames, 600, 1) << refreshRate;
     }
 }

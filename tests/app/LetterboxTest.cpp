@@ -1,6 +1,6 @@
-#include "app/Letterbox.h"
-
 #include <gtest/gtest.h>
+
+#include "app/Letterbox.h"
 
 namespace brivolt {
 namespace {

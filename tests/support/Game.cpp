@@ -61,8 +61,8 @@ void Game::RunFor(float seconds) {
 void Game::Await(std::string_view what, const std::function<bool()>& done, Where where, float maxSeconds) {
     for (int frame = 0; !done(); ++frame) {
         if (frame == FramesIn(maxSeconds)) {
-            throw std::runtime_error(fmt::format("{}:{}: waited {} s for {}\n{}", where.file_name(), where.line(),
-                                                 maxSeconds, what, ToJson(Look())));
+            throw std::runtime_error(fmt::format("{}:{}: waited {} s for {}\n{}", where.file_name(),
+                                                 where.line(), maxSeconds, what, ToJson(Look())));
         }
         Step();
     }
@@ -73,7 +73,8 @@ void Game::RunUntil(const std::function<bool()>& done, float maxSeconds, Where w
 }
 
 void Game::RunUntilState(std::string_view state, Where where) {
-    Await(state, [&] { return State() == state; }, where);
+    Await(
+        state, [&] { return State() == state; }, where);
 }
 
 void Game::RunUntilPopup(std::string_view popup, Where where) {
@@ -85,7 +86,8 @@ void Game::RunUntilPopup(std::string_view popup, Where where) {
 }
 
 void Game::RunUntilPlayable(Where where) {
-    Await("a throw to be possible", [&] { return Look().playable; }, where);
+    Await(
+        "a throw to be possible", [&] { return Look().playable; }, where);
 }
 
 void Game::StartLevel(Where where) {
@@ -168,7 +170,9 @@ void Game::Throw(Vec2 direction, float pull, Where where) {
     Drag(before.anchor, before.anchor + Normalized(Vec2(-direction.x, direction.y)) * pull * before.unit);
 
     // The pistols fire while they are held, not when they are let go.
-    if (before.weapon == "Pistol") Await("the pistols to fire", [&] { return Look().ammo != before.ammo; }, where);
+    if (before.weapon == "Pistol")
+        Await(
+            "the pistols to fire", [&] { return Look().ammo != before.ammo; }, where);
     Release();
     Step(kFramesToSnapBack);
 }

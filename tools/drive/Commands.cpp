@@ -44,7 +44,8 @@ Vec2 Position(std::string_view text) {
     const auto [first, second] = SplitFirstWord(text);
     const std::optional<float> x = ParseFloat(first);
     const std::optional<float> y = ParseFloat(second);
-    if (!x || !y || std::max(std::abs(*x), std::abs(*y)) > kFarthest) throw BadCommand("expected a position, X Y");
+    if (!x || !y || std::max(std::abs(*x), std::abs(*y)) > kFarthest)
+        throw BadCommand("expected a position, X Y");
     return {*x, *y};
 }
 

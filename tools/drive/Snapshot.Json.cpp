@@ -1,8 +1,8 @@
+#include "drive/Snapshot.h"
+
 #include <cmath>
 
 #include <nlohmann/json.hpp>
-
-#include "drive/Snapshot.h"
 
 namespace brivolt {
 namespace {
@@ -45,7 +45,8 @@ std::string ToJson(const Snapshot& snapshot) {
                  {"drawCalls", snapshot.drawCalls}};
 
     for (const auto& [weapon, shots] : snapshot.ammo) json["ammo"][weapon] = shots;
-    for (const auto& [at, state] : snapshot.lamps) json["lamps"].push_back({{"at", Point(at)}, {"state", state}});
+    for (const auto& [at, state] : snapshot.lamps)
+        json["lamps"].push_back({{"at", Point(at)}, {"state", state}});
     for (const auto& [type, at] : snapshot.projectiles) {
         json["projectiles"].push_back({{"type", type}, {"at", Point(at)}});
     }

@@ -17,8 +17,10 @@ int main(int argc, char** argv) {
                           "Plays Brivolt by commands on standard input, each answered by a line of JSON:\n"
                           "step N, draw N, down X Y, move X Y, up, back, pause, resume, shot FILE.png");
     arguments.RequireDataFolder();
-    arguments.AddNumber("--seed", seed, std::numeric_limits<std::int64_t>::max(), "Seeds the random source (default 1)");
-    arguments.AddNumber("--clock", clock, kEndOfYear9999, "The wall clock at launch, in Unix seconds (default now)");
+    arguments.AddNumber("--seed", seed, std::numeric_limits<std::int64_t>::max(),
+                        "Seeds the random source (default 1)");
+    arguments.AddNumber("--clock", clock, kEndOfYear9999,
+                        "The wall clock at launch, in Unix seconds (default now)");
 
     return arguments.Run(argc, argv, [&] {
         Driver::Options options{.dataFolder = *arguments.dataFolder};
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
         options.unixSeconds = static_cast<double>(clock.value_or(std::time(nullptr)));
 
         Driver driver(options);
-        for (std::string line; std::getline(std::cin, line);) std::cout << RunCommand(driver, line) << std::endl;
+        for (std::string line; std::getline(std::cin, line);)
+            std::cout << RunCommand(driver, line) << std::endl;
     });
 }

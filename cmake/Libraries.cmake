@@ -29,6 +29,7 @@ brivolt_package(spdlog spdlog)
 brivolt_package(sqlite sqlite3)
 brivolt_package(stb stb)
 brivolt_package(utf8proc libutf8proc)
+brivolt_package(vorbis vorbisenc vorbis ogg)
 brivolt_package(yaml yaml-cpp)
 brivolt_library(box2d box2d)
 

@@ -2,12 +2,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PolygonCollider.h"
+#include "engine/pool/Pooler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
 
 namespace brivolt {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
+    registry.Add<Pooler>();
     registry.Add<RectTransform>();
     registry.Add<BoxCollider>();
     registry.Add<CircleCollider>();

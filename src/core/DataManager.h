@@ -1,0 +1,127 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ColorScheme.h"
+#include "core/Counter.h"
+#include "core/QZSingleton.h"
+#include "weapons/WeaponType.h"
+
+namespace brivolt {
+
+/// Everything the game keeps about the player. The saved values are read from and written to the
+/// preferences at every access; nothing is cached.
+class DataManager final : public QZSingleton<DataManager> {
+public:
+    struct Keys {
+        static constexpr std::string_view appVersion = "zelt.dm.kav";
+        static constexpr std::string_view runsCount = "zelt.dm.krc";
+        static constexpr std::string_view playsCount = "zelt.dm.kpc";
+        static constexpr std::string_view currentLevel = "zelt.dm.kcl";
+        static constexpr std::string_view currentScore = "zelt.dm.kcs";
+        static constexpr std::string_view prevScore = "zelt.dm.kpsc";
+        static constexpr std::string_view musicMute = "zelt.dm.kmm";
+        static constexpr std::string_view soundMute = "zelt.dm.ksm";
+        static constexpr std::string_view vibroDisable = "zelt.dm.kvds";
+        static constexpr std::string_view notificationsOn = "zelt.dm.kno";
+        static constexpr std::string_view gemsCount = "zelt.dm.kgc";
+        static constexpr std::string_view suggestRateUs = "zelt.dm.ksru";
+        static constexpr std::string_view rateUsActivated = "zelt.dm.krua";
+        static constexpr std::string_view suggestBaitChest = "zelt.dm.ksbc";
+        static constexpr std::string_view gemCollected = "zelt.dm.kgcd";  // followed by the gem's id
+        static constexpr std::string_view openedWeapons = "zelt.dm.koweap";
+        static constexpr std::string_view TutorialStage = "TutorialStage";
+    };
+
+    /// The share of a weapon's range of shots that an offer holds.
+    static constexpr float kFactorWeaponOffer = 0.25f;
+
+    static inline Event<bool> OnMusicMute;
+    static inline Event<bool> OnSoundMute;
+    static inline Event<> OnNotificationChanged;
+    static inline Event<int> OnGemsValueChanged;
+    static inline Event<ColorScheme> OnActiveColorChanged;
+
+    // Start-up, in the order in which the splash screen calls it: DataManager.StartUp.cpp
+    void InitializeAudioGameServicesNotifications();
+    void InitializeAdsServicesAndShowGDPR();
+    void InitializeAfterGDPR();
+    static void InitRemoteSettings();
+    bool IsFirstStart() const;
+
+    // Progress: DataManager.cpp
+    /// The 0-based index of the level to play next.
+    int currentLevel() const;
+    void SetCurrentLevel(int level);
+    /// The same level as players and analytics count it, from 1.
+    int currentLevelNumber() const { return Successor(currentLevel()); }
+    /// The 1-based number of the level in play. It still names that level once currentLevel has moved on.
+    int activeLevel() const;
+    void SetActiveLevel(int levelNumber) { _activeLevel = levelNumber; }
+    /// The levels won in a row, and that count before the last loss.
+    int currentScore() const;
+    void SetCurrentScore(int score);
+    int prevScore() const;
+    void SetPrevScore(int score);
+    int TutorialStage() const;
+    void SetTutorialStage(int stage);
+
+    // Offers
+    void IncreasePlaysCount();
+    bool suggestRateUs() const;
+    void SetSuggestRateUs(bool due);
+    bool rateUsActivated() const;
+    void SetRateUsActivated(bool shown);
+    bool suggestBaitChest() const;
+    void SetSuggestBaitChest(bool due);
+
+    // Wallet and weapons: DataManager.Belongings.cpp
+    int gemsCount() const;
+    /// The one way to add or spend gems. False, and nothing changes, when the wallet cannot cover or hold it.
+    bool IncreaseGemsCountBy(int value, bool updateHud);
+    void CollectGem(std::string_view gemId);
+    bool GemCollected(std::string_view gemId) const;
+    int BonusBulletsCost(int bulletIndex) const;
+    std::vector<WeaponType> GetOpenedWeapons() const;
+    bool IsWeaponOpened(WeaponType type) const;
+    void AddOpenedWeapon(WeaponType type);
+    /// Unlocks every weapon that a predefined level up to the current one names.
+    void ForceUnlockWeaponsForCurrentLevel();
+
+    // Switches and the theme: DataManager.Switches.cpp
+    bool musicOn() const;
+    void SetMusicOn(bool on);
+    bool soundOn() const;
+    void SetSoundOn(bool on);
+    bool vibroOn() const;
+    void SetVibroOn(bool on);
+    bool notificationsOn() const;
+    void SetNotificationsOn(bool on);
+    ColorScheme activeColorScheme() const;
+    /// Picks another theme at random.
+    void UpdateActiveColorScheme();
+
+    // What the game controller, the HUD and the popups share about the level in play. Not saved.
+    bool isHardLevel = false;
+    WeaponType hardLevelWeaponType = WeaponType::Ball;
+    bool levelSkipped = false;
+    bool levelNotContinued = false;
+
+private:
+    void RegisterFirstStart();
+    void InitDefaultOpenedWeapons() { ForceUnlockWeaponsForCurrentLevel(); }
+    void CalculateOffers();
+
+    std::string _appVersion() const;
+    int _runsCount() const;
+    int _playsCount() const;
+
+    bool _initialized = false;
+    int _activeColorSchemeIndex = 0;
+    int _activeLevel = 0;
+    int _playsInSessionCount = 0;
+};
+
+}  // namespace brivolt

@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 #include <glm/common.hpp>
 
-#include "app/AppInfo.h"
+#include "platform/AppInfo.h"
 #include "platform/ConfigReader.h"
 #include "platform/Strings.h"
 

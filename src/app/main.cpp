@@ -2,10 +2,10 @@
 #include <random>
 #include <thread>
 
-#include "app/AppInfo.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/FramePacer.h"
+#include "platform/AppInfo.h"
 #include "platform/ConfigReader.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/desktop/RumbleHaptics.h"

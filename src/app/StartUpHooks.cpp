@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/PerWorld.h"
+#include "remote_assignment/VantroNetworkCohortInitializer.h"
 
 namespace brivolt {
 namespace {
@@ -14,6 +15,7 @@ void UseSingleTouch() {
 
 std::vector<void (*)()> StartUpHooks() {
     return {
+        VantroNetworkCohortInitializer::Initialize,
         UseSingleTouch,
     };
 }

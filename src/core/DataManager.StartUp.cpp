@@ -2,10 +2,13 @@
 
 #include "core/Log.h"
 #include "core/QZSecurePlayerPrefs.h"
+#include "core/QZTimeManager.h"
 #include "core/RSettings.h"
 #include "game/pools/GameCache.h"
 #include "platform/AppInfo.h"
 #include "platform/Preferences.h"
+#include "remote_assignment/VantroMonetizationAssignmentResolver.h"
+#include "remote_assignment/VantroSettingsPathResolver.h"
 
 namespace brivolt {
 namespace {
@@ -47,6 +50,10 @@ void DataManager::InitializeAfterGDPR() {
     if (_appVersion() != ApplicationVersion()) preferences.SetString(Keys::appVersion, ApplicationVersion());
     _activeColorSchemeIndex = 0;
     preferences.SetInt(Keys::runsCount, Successor(_runsCount()));
+    QZTimeManager::Instance()->Initialize();
+    VantroSettingsPathResolver::Instance()->InitializeNodes();
+    VantroMonetizationAssignmentResolver::Initialize();
+    FetchNextLevelAssignmentFromServer(/*forceCurrentLevel=*/true);
     InitDefaultOpenedWeapons();
 }
 

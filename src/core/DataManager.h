@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +10,7 @@
 #include "core/ColorScheme.h"
 #include "core/Counter.h"
 #include "core/QZSingleton.h"
+#include "remote_assignment/VantroRecords.h"
 #include "weapons/WeaponType.h"
 
 namespace brivolt {
@@ -32,6 +36,7 @@ public:
         static constexpr std::string_view suggestBaitChest = "zelt.dm.ksbc";
         static constexpr std::string_view gemCollected = "zelt.dm.kgcd";  // followed by the gem's id
         static constexpr std::string_view openedWeapons = "zelt.dm.koweap";
+        static constexpr std::string_view lastDailyRewardDate = "zelt.dm.kslrd";
         static constexpr std::string_view TutorialStage = "TutorialStage";
     };
 
@@ -90,6 +95,20 @@ public:
     /// Unlocks every weapon that a predefined level up to the current one names.
     void ForceUnlockWeaponsForCurrentLevel();
 
+    // The daily reward, counted on network time: DataManager.DailyReward.cpp
+    /// The whole days owed: one at the first check, at most thirty, and 0 or less behind a clock set back.
+    int dailyRewardCount();
+    void ClaimDailyReward(int days);
+
+    // Each level's seed: DataManager.Assignments.cpp
+    using AssignmentCallback = std::function<void(const std::optional<VantroNodeAssignment>&)>;
+    /// Calls back inside the call, unless the service has to be asked. The callback is optional.
+    void RequestLevelAssignmentAsync(int levelIndex, AssignmentCallback callback);
+    void GetCurrentLevelAssignmentAsync(AssignmentCallback callback);
+    /// Asks ahead of time, so that pressing play need not wait.
+    void FetchNextLevelAssignmentFromServer(bool forceCurrentLevel);
+    static VantroNodeOptions BuildLevelNodeOptions(int levelIndex);
+
     // Switches and the theme: DataManager.Switches.cpp
     bool musicOn() const;
     void SetMusicOn(bool on);
@@ -110,9 +129,14 @@ public:
     bool levelNotContinued = false;
 
 private:
+    static constexpr std::string_view kVantroLevelNodePrefix = "level_";
+
     void RegisterFirstStart();
     void InitDefaultOpenedWeapons() { ForceUnlockWeaponsForCurrentLevel(); }
     void CalculateOffers();
+    int lastDailyRewardDate() const;
+    void SetLastDailyRewardDate(int64_t unixTime);
+    void CompleteLevelAssignment(int levelIndex, const std::optional<VantroNodeAssignment>& assignment);
 
     std::string _appVersion() const;
     int _runsCount() const;
@@ -122,6 +146,9 @@ private:
     int _activeColorSchemeIndex = 0;
     int _activeLevel = 0;
     int _playsInSessionCount = 0;
+    std::map<int, VantroNodeAssignment> _cachedAssignments;
+    std::map<int, std::vector<AssignmentCallback>>
+        _pendingAssignmentCallbacks;  // while a request is in flight
 };
 
 }  // namespace brivolt

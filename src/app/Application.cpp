@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Random.h"
+#include "platform/AudioOutput.h"
 #include "platform/Browser.h"
 #include "platform/Haptics.h"
 #include "platform/desktop/SystemReachability.h"
@@ -48,6 +49,7 @@ void Application::ProvideServices(const Device& device) {
     _world.Provide<Udp>(_udp);
     _world.Provide<Haptics>(device.haptics);
     _world.Provide<Browser>(device.browser);
+    if (device.audio) _world.Provide<AudioOutput>(*device.audio);
 }
 
 void Application::Step() {
@@ -90,6 +92,7 @@ void Application::SetFocused(bool focused) {
 void Application::SetPaused(bool paused) {
     if (paused) PerWorld<Input>().CancelTouch();
     _world.SetPaused(paused);
+    if (AudioOutput* audio = FindService<AudioOutput>()) audio->SetPaused(paused);
 
     // There may never be another frame.
     _preferences.Flush();

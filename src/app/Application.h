@@ -17,6 +17,7 @@
 
 namespace brivolt {
 
+class AudioOutput;
 class Browser;
 class Haptics;
 class Reachability;
@@ -31,6 +32,7 @@ public:
         Clock& clock;
         Haptics& haptics;
         Browser& browser;
+        AudioOutput* audio = nullptr;  // without one, nothing is decoded or mixed
         DataFolder& dataFolder;
         glm::ivec2 windowSize;
         std::uint64_t randomSeed;

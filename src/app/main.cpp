@@ -9,6 +9,7 @@
 #include "platform/ConfigReader.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/desktop/RumbleHaptics.h"
+#include "platform/desktop/Speakers.h"
 #include "platform/desktop/SystemBrowser.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/SystemInfo.h"
@@ -38,9 +39,11 @@ void Play(const CommandLine& arguments) {
     SystemClock clock;
     RumbleHaptics haptics(config.standIns.haptics);
     SystemBrowser browser;
+    Speakers speakers;
     Application application({.clock = clock,
                              .haptics = haptics,
                              .browser = browser,
+                             .audio = &speakers,
                              .dataFolder = dataFolder,
                              .windowSize = window.size(),
                              .randomSeed = std::random_device()(),

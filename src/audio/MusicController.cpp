@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/DataManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/sound/AudioClip.h"
@@ -14,9 +15,14 @@ constexpr float kFadeStep = 0.1f;
 
 }  // namespace
 
+void MusicController::OnEnable() {
+    Listen(DataManager::OnMusicMute, [this](bool mute) { MuteMusic(mute); });
+}
+
 void MusicController::Initialize() {
     aSource = Object().AddComponent<AudioSource>();
     aSource->loop = true;
+    aSource->SetEnabled(DataManager::Instance()->musicOn());
 }
 
 void MusicController::MuteMusic(bool mute) {

@@ -19,6 +19,8 @@ public:
     float musicVolume = 1;
 
 private:
+    void OnEnable() override;
+
     void ChangeClip(const AudioClip* clip);
     Routine PlayFadingIn(float time);
     Routine CrossFade(const AudioClip* clip, float timeOut, float timeIn);

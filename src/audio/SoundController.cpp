@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DataManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sound/AudioClip.h"
 
@@ -18,7 +19,12 @@ Routine SilenceAfter(Handle<AudioSource> source, float seconds) {
 
 }  // namespace
 
+void SoundController::OnEnable() {
+    Listen(DataManager::OnSoundMute, [this](bool mute) { MuteSound(mute); });
+}
+
 void SoundController::Initialize() {
+    sMute = !DataManager::Instance()->soundOn();
     audioSources.reserve(sourcesCount);
     audioSourcesPaused.reserve(sourcesCount);
     for (int i = 0; i < sourcesCount; ++i) audioSources.push_back({Object().AddComponent<AudioSource>()});

@@ -27,6 +27,8 @@ private:
         RoutineId silencing{};
     };
 
+    void OnEnable() override;
+
     std::vector<PooledSource> audioSources;  // least recently started first
     std::vector<Handle<AudioSource>> audioSourcesPaused;
     bool sMute = false;

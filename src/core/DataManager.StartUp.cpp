@@ -1,5 +1,8 @@
 #include "core/DataManager.h"
 
+#include "audio/AudioSettings.h"
+#include "audio/MusicController.h"
+#include "audio/SoundController.h"
 #include "core/Log.h"
 #include "core/QZSecurePlayerPrefs.h"
 #include "core/QZTimeManager.h"
@@ -19,7 +22,10 @@ constexpr std::string_view kFirstStartDone = "first_start_done";
 
 void DataManager::InitializeAudioGameServicesNotifications() {
     Log::Info("DataManager: InitializeDataOnSplash");
+    SoundController::Instance()->Initialize();
+    MusicController::Instance()->Initialize();
     GameCache::Instance()->Initialize();
+    AudioSettings::WarmSounds();
 }
 
 void DataManager::InitializeAdsServicesAndShowGDPR() {

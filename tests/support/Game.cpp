@@ -41,7 +41,8 @@ Game::Game(const Options& options)
               .size = options.size,
               .seed = options.seed,
               .unixSeconds = options.clock,
-              .preferredLocales = options.locales} {
+              .preferredLocales = options.locales,
+              .audio = options.audio} {
     _launch.config.standIns.reachable = true;
     _launch.config.standIns.haptics = true;
     ApplyConfigText(_launch.config, options.config, "the test's configuration");

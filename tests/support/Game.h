@@ -30,6 +30,7 @@ public:
         std::uint64_t seed = 1;
         double clock = 1'800'000'000;
         std::vector<std::string> locales;
+        AudioOutput* audio = nullptr;  // an Ear or an AudioRecorder
     };
 
     using Where = std::source_location;

@@ -19,6 +19,7 @@ Driver::Driver(const Options& options)
       _application({.clock = _clock,
                     .haptics = _haptics,
                     .browser = *this,
+                    .audio = options.audio,
                     .dataFolder = _dataFolder,
                     .windowSize = options.size,
                     .randomSeed = options.seed,

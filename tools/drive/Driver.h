@@ -27,6 +27,7 @@ public:
         std::uint64_t seed = 1;
         double unixSeconds = 0;
         std::vector<std::string> preferredLocales;
+        AudioOutput* audio = nullptr;  // for a test that listens
     };
 
     /// The build's configuration without its time servers.

@@ -3,6 +3,7 @@
 #include "app/Components.h"
 #include "app/StartUpHooks.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Random.h"
 #include "platform/AudioOutput.h"
@@ -59,13 +60,18 @@ void Application::Step() {
 }
 
 bool Application::Draw() {
-    return false;
+    if (!_renderer) _renderer = std::make_unique<Renderer>();
+    return _renderer->Draw(_letterbox.viewport(), [](DrawList&) {});
 }
 
-void Application::SavePicture(const std::filesystem::path&) {}
+void Application::SavePicture(const std::filesystem::path& file) {
+    if (_renderer) _renderer->Invalidate();
+    Draw();
+    _renderer->SavePng(file, _letterbox.windowSize());
+}
 
 int Application::drawCalls() const {
-    return 0;
+    return _renderer ? _renderer->drawCalls() : 0;
 }
 
 void Application::FingerDown(glm::vec2 position, long finger) {
@@ -100,6 +106,7 @@ void Application::SetPaused(bool paused) {
 
 void Application::WindowChanged(glm::ivec2 size) {
     _letterbox.Resize(size);
+    if (_renderer) _renderer->Invalidate();
 }
 
 }  // namespace brivolt

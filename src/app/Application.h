@@ -78,6 +78,7 @@ private:
 
     // After the services, which it uses to the last.
     World _world;
+    std::unique_ptr<Renderer> _renderer;  // made by the first picture, as it needs a graphics context
 };
 
 }  // namespace brivolt

@@ -3,6 +3,10 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/pool/Pooler.h"
+#include "engine/render/Camera.h"
+#include "engine/render/QuadRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
 
@@ -11,6 +15,10 @@ namespace brivolt {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<Pooler>();
     registry.Add<RectTransform>();
+    registry.Add<Camera>();
+    registry.Add<QuadRenderer>();
+    registry.Add<SpriteRenderer>();
+    registry.Add<TrailRenderer>();
     registry.Add<BoxCollider>();
     registry.Add<CircleCollider>();
     registry.Add<PolygonCollider>();

@@ -11,6 +11,8 @@
 
 namespace brivolt {
 
+class Data;
+
 /// A shader with values for its uniforms.
 class Material {
 public:
@@ -47,6 +49,19 @@ private:
     std::string _name;
     std::vector<Property> _properties;
     bool _opaque = false;
+};
+
+template <class T>
+struct FieldType;
+
+using MaterialPtr = std::shared_ptr<const Material>;
+
+/// In data: `{shader: Shaders/Blur, opaque: true, stride: [0.01, 0], source: glow}`. Every member but the
+/// first two is a property: one to four numbers, a colour, or the name of the texture that a camera draws
+/// into.
+template <>
+struct FieldType<MaterialPtr> {
+    static void Read(MaterialPtr& material, const Data& data);
 };
 
 }  // namespace brivolt

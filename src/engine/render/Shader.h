@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace brivolt {
 
@@ -16,6 +18,12 @@ namespace brivolt {
 struct Shader {
     std::string name;
     std::string source;
+
+    /// By its resource name, "Shaders/Wall". Null when there is none.
+    static std::shared_ptr<const Shader> Load(std::string_view name);
+
+    /// Throws an AssetError when there is none.
+    static std::shared_ptr<const Shader> Require(std::string_view name);
 };
 
 }  // namespace brivolt

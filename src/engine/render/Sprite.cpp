@@ -1,5 +1,9 @@
 #include "engine/render/Sprite.h"
 
+#include <fmt/format.h>
+
+#include "engine/render/SpriteAtlas.h"
+#include "engine/resources/Data.h"
 #include "platform/Assert.h"
 
 namespace brivolt {
@@ -15,6 +19,11 @@ Sprite Sprite::FromMesh(std::string name, const Sprite& base, Mesh mesh) {
             .size = size,
             .pivot = -bounds.min / size,
             .mesh = std::move(mesh)};
+}
+
+void FieldType<SpritePtr>::Read(SpritePtr& sprite, const Data& data) {
+    sprite = data.IsNull() ? nullptr : SpriteAtlas::Find(data.Text());
+    if (!sprite && !data.IsNull()) data.Fail(fmt::format("there is no sprite \"{}\"", data.Text()));
 }
 
 }  // namespace brivolt

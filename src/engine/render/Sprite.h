@@ -9,6 +9,10 @@
 
 namespace brivolt {
 
+class Data;
+template <class T>
+struct FieldType;
+
 /// Pictures are drawn in canvas units, of which the height of a 9:16 view (22.08 world units) holds 1920.
 inline constexpr float kCanvasUnitsPerWorldUnit = 1920 / 22.08f;
 
@@ -45,5 +49,11 @@ struct Sprite {
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;
+
+/// In data a sprite is its name in the SpriteAtlas, or null.
+template <>
+struct FieldType<SpritePtr> {
+    static void Read(SpritePtr& sprite, const Data& data);
+};
 
 }  // namespace brivolt

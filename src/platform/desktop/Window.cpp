@@ -15,7 +15,7 @@ constexpr glm::ivec2 kSmallestSize{90, 160};
 // Shares of the display: the least that the usual window takes, and the most, which leaves room for a title
 // bar.
 constexpr float kLeastShare = 0.75f;
-constexpr float kMostShare = 0.92f;
+constexpr float kMostShare = 0.95f;
 
 glm::ivec2 FitToDisplay(std::optional<glm::ivec2> wanted) {
     const glm::vec2 size = wanted.value_or(kUsualSize);

@@ -20,10 +20,10 @@ using testing::HasSubstr;
 class Programs : public testing::Test {
 protected:
     int Run(std::string_view command) {
-        const std::string line =
-            fmt::format("cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && PATH='{}':$PATH && "
-                        "({}) </dev/null >out 2>err",
-                        temp.path().string(), SystemInfo::AssetsFolder().parent_path().string(), command);
+        const std::string line = fmt::format(
+            "cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && PATH='{}':$PATH && "
+            "({}) </dev/null >out 2>err",
+            temp.path().string(), SystemInfo::AssetsFolder().parent_path().string(), command);
         const int status = std::system(line.c_str());
         return WEXITSTATUS(status);
     }
@@ -72,7 +72,8 @@ TEST_F(Programs, TheDriverRepeatsItsAnswersAndPictures) {
                   0)
             << Read("err");
     }
-    EXPECT_THAT(Read("a.txt"), testing::MatchesRegex("[{]\"frame\":300,.*\n[{]\"error\":.*\n[{]\"frame\":302,.*\n[{][}]\n"));
+    EXPECT_THAT(Read("a.txt"),
+                testing::MatchesRegex("[{]\"frame\":300,.*\n[{]\"error\":.*\n[{]\"frame\":302,.*\n[{][}]\n"));
     EXPECT_EQ(Read("a.txt"), Read("b.txt"));
     EXPECT_THAT(Read("a.png"), testing::StartsWith("\x89PNG"));
     EXPECT_TRUE(Read("a.png") == Read("b.png"));

@@ -1,11 +1,10 @@
-#include "platform/desktop/Window.h"
-
 #include <SDL.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/DeviceListener.h"
+#include "platform/desktop/Window.h"
 
 namespace brivolt {
 namespace {
@@ -51,13 +50,14 @@ SDL_Event Happening(SDL_WindowEventID what) {
 }
 
 TEST_F(WindowTest, TheLeftButtonIsAFingerAndEscapeIsTheBackKey) {
-    EXPECT_THAT(Deliver({{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}},
-                         {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10, .y = 20}},
-                         {.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 30, .y = 40}},
-                         {.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 7, .x = 0.5f, .y = 0.25f}},
-                         {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}},
-                         {.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}}}),
-                ElementsAre("down -1 10 20", "move -1 30 40", "up -1", "down 7 100 100", "back"));
+    EXPECT_THAT(
+        Deliver({{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}},
+                 {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10, .y = 20}},
+                 {.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 30, .y = 40}},
+                 {.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 7, .x = 0.5f, .y = 0.25f}},
+                 {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}},
+                 {.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}}}),
+        ElementsAre("down -1 10 20", "move -1 30 40", "up -1", "down 7 100 100", "back"));
 }
 
 TEST_F(WindowTest, MinimisingPausesOnceAndAMinimisedWindowCanBeClosed) {

@@ -2,7 +2,13 @@
 
 #include <utility>
 
+#include "engine/scene/World.h"
+
 namespace brivolt {
+
+Input::Input() {
+    World::Current().EachFrame(Phase::Input, [this] { BeginFrame(); });
+}
 
 void Input::FingerDown(Vec2 position, long finger) {
     if (_finger && *_finger != finger && !_multiTouch) return;

@@ -11,6 +11,8 @@ namespace brivolt {
 /// Positions are pixels from the bottom left of the picture.
 class Input {
 public:
+    Input();
+
     bool touchBegan() const { return _began; }
     /// From the frame in which it began to the one before it ended.
     bool touchHeld() const { return _held; }
@@ -38,9 +40,6 @@ public:
     void CancelTouch();
     void PressBack() { _backWaiting = true; }
 
-    /// Takes in what was reported, up to one beginning or end: a quick tap is spread over two frames.
-    void BeginFrame();
-
 private:
     enum class Change { Down, Move, Up, Cancel };
     struct Report {
@@ -48,6 +47,8 @@ private:
         Vec2 position{};
     };
 
+    /// Takes in what was reported, up to one beginning or end: a quick tap is spread over two frames.
+    void BeginFrame();
     void Lift(Change change);
 
     std::deque<Report> _reports;

@@ -1,15 +1,17 @@
-#include <gtest/gtest.h>
+#include "support/WorldTest.h"
 
 #include "engine/input/Input.h"
 
 namespace brivolt {
 namespace {
 
+using InputTest = WorldTest;
+
 /// One letter a frame: began, held, ended, cancelled or nothing.
 std::string Frames(Input& input, int count) {
     std::string seen;
     for (int frame = 0; frame < count; ++frame) {
-        input.BeginFrame();
+        World::Current().Step();
         seen += input.touchBegan()       ? 'b'
                 : input.touchHeld()      ? 'h'
                 : input.touchCancelled() ? 'c'
@@ -19,8 +21,8 @@ std::string Frames(Input& input, int count) {
     return seen;
 }
 
-TEST(Input, SpreadsADoubleTapWithinOneFrameOverFour) {
-    Input input;
+TEST_F(InputTest, SpreadsADoubleTapWithinOneFrameOverFour) {
+    Input& input = PerWorld<Input>();
     for (const float x : {10.0f, 20.0f}) {
         input.FingerDown({x, 0});
         input.FingerMoved({x + 1, 0});
@@ -32,8 +34,8 @@ TEST(Input, SpreadsADoubleTapWithinOneFrameOverFour) {
     EXPECT_EQ(input.touchPosition().x, 21);
 }
 
-TEST(Input, ACancelledTouchEndsOnceAndIsNoLongerCaught) {
-    Input input;
+TEST_F(InputTest, ACancelledTouchEndsOnceAndIsNoLongerCaught) {
+    Input& input = PerWorld<Input>();
     input.FingerDown({});
     EXPECT_EQ(Frames(input, 2), "bh");
     input.CatchTouch();
@@ -43,9 +45,9 @@ TEST(Input, ACancelledTouchEndsOnceAndIsNoLongerCaught) {
     EXPECT_FALSE(input.touchCaught());
 }
 
-TEST(Input, ASecondFingerCountsOnlyWithMultiTouch) {
-    for (const bool multiTouch : {false, true}) {
-        Input input;
+TEST_F(InputTest, ASecondFingerCountsOnlyWithMultiTouch) {
+    for (const bool multiTouch : {true, false}) {
+        Input& input = PerWorld<Input>();
         input.SetMultiTouchEnabled(multiTouch);
         input.FingerDown({1, 1}, 1);
         input.FingerDown({2, 2}, 2);

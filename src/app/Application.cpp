@@ -11,6 +11,7 @@
 #include "platform/Haptics.h"
 #include "platform/desktop/SystemReachability.h"
 #include "platform/standins/FixedReachability.h"
+#include "engine/locale/Localization.h"
 
 namespace brivolt {
 namespace {
@@ -32,7 +33,7 @@ Application::Application(const Device& device, Config config, const std::filesys
     ProvideServices(device);
     PerWorld<Screen>().size = _letterbox.screenSize();
     Random::Seed(device.randomSeed);
-    _world.EachFrame(Phase::Input, [] { PerWorld<Input>().BeginFrame(); });
+    PerWorld<Localization>().SetSystemLocales(device.preferredLocales);
 
     RegisterComponents(_world.Components());
     _world.SetScenes({"scenes/Launch", "scenes/Game"});

@@ -9,6 +9,13 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/ContentFitter.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Row.h"
+#include "engine/widgets/Text.h"
+#include "engine/locale/LocalizedStringEvent.h"
 
 namespace brivolt {
 
@@ -22,6 +29,13 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<BoxCollider>();
     registry.Add<CircleCollider>();
     registry.Add<PolygonCollider>();
+    registry.Add<Button>();
+    registry.Add<Canvas>();
+    registry.Add<ContentFitter>();
+    registry.Add<Image>();
+    registry.Add<Row>();
+    registry.Add<Text>();
+    registry.Add<LocalizedStringEvent>();
 }
 
 }  // namespace brivolt

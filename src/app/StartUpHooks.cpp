@@ -3,9 +3,15 @@
 #include "engine/input/Input.h"
 #include "engine/scene/PerWorld.h"
 #include "remote_assignment/VantroNetworkCohortInitializer.h"
+#include "ui/localization/LocalizationService.h"
+#include "ui/localization/SavedLocaleSelector.h"
 
 namespace brivolt {
 namespace {
+
+void SelectStartupLocale() {
+    PerWorld<Localization>().SelectStartupLocale(SavedLocaleSelector());
+}
 
 void UseSingleTouch() {
     PerWorld<Input>().SetMultiTouchEnabled(false);
@@ -16,6 +22,8 @@ void UseSingleTouch() {
 std::vector<void (*)()> StartUpHooks() {
     return {
         VantroNetworkCohortInitializer::Initialize,
+        LocalizationService::Initialize,
+        SelectStartupLocale,
         UseSingleTouch,
     };
 }

@@ -1,8 +1,17 @@
 #include "app/Components.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/blocks/FullScreenBackdropController.h"
+#include "ui/blocks/LabelScaler.h"
+#include "ui/localization/LocalizBubbleLayout.h"
+#include "ui/localization/LocalizedTextEventTarget.h"
 
 namespace brivolt {
 
-void RegisterUiComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterUiComponents(ComponentRegistry& registry) {
+    registry.Add<FullScreenBackdropController>();
+    registry.Add<LabelScaler>();
+    registry.Add<LocalizBubbleLayout>();
+    registry.Add<LocalizedTextEventTarget>();
+}
 
 }  // namespace brivolt

@@ -4,6 +4,7 @@
 #include "core/DataManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Inspection.h"
 
 namespace brivolt {
 namespace {
@@ -21,6 +22,10 @@ void AddPlayerData(Snapshot& snapshot) {
 Snapshot TakeSnapshot(const Application& application) {
     Snapshot snapshot;
     snapshot.frame = Time::Frame();
+    for (const PressableButton& button : PressableButtons()) {
+        snapshot.buttons.push_back({button.action, button.argument, application.letterbox().ToWindow(button.screenPoint)});
+    }
+    snapshot.texts = VisibleTexts();
     snapshot.objects = Scene::ObjectCount();
     snapshot.drawCalls = application.drawCalls();
     AddPlayerData(snapshot);

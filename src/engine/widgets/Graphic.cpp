@@ -4,6 +4,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Canvases.h"
+#include "engine/math/Bounds.h"
 
 namespace brivolt {
 
@@ -23,16 +24,11 @@ RectTransform& Graphic::Rectangle() const {
 }
 
 Rect Graphic::WorldBounds() const {
-    const auto corners = Rectangle().WorldCorners();
-    Rect bounds{corners[0], corners[0]};
-    for (const Vec2 corner : corners) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
-    return bounds;
+    return BoundsOf(Rectangle().WorldCorners());
 }
 
 bool Graphic::IsVisibleIn(const Rect& area) const {
-    if (_color.a <= 0 || Object().LocalToWorld().IsFlat()) return false;
-    const Rect bounds = WorldBounds();
-    return glm::all(glm::lessThan(bounds.min, area.max)) && glm::all(glm::lessThan(area.min, bounds.max));
+    return _color.a > 0 && !Object().LocalToWorld().IsFlat() && Overlap(WorldBounds(), area);
 }
 
 void Graphic::OnEnable() {

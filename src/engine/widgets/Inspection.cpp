@@ -6,6 +6,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Canvases.h"
 #include "engine/widgets/Text.h"
+#include "engine/math/Bounds.h"
 
 namespace brivolt {
 namespace {
@@ -39,7 +40,7 @@ void FindTextFaults(const Canvas& canvas, std::vector<std::string>& faults) {
         if (text->Overflows()) report("does not fit its rectangle");
         if (!Covers(canvas.View(), ink)) report("leaves the screen");
         for (const Text* other : uncovered) {
-            if (ink.Overlaps(WorldInk(*other))) report("runs into \"" + other->text() + "\"");
+            if (Overlap(ink, WorldInk(*other))) report("runs into \"" + other->text() + "\"");
         }
         uncovered.push_back(text);
     });

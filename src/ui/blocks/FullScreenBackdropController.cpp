@@ -3,6 +3,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/math/Bounds.h"
 
 namespace brivolt {
 
@@ -13,7 +14,7 @@ void FullScreenBackdropController::FitToRootCanvas() {
 
     auto corners = canvas->Object().GetComponent<RectTransform>().WorldCorners();
     for (Vec2& corner : corners) corner = parent->LocalToWorld().InversePoint(corner);
-    const Rect cover = Rect::Around(corners);
+    const Rect cover = BoundsOf(corners);
 
     _isUpdating = true;
     auto& rectangle = Object().GetComponent<RectTransform>();

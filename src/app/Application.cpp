@@ -3,15 +3,16 @@
 #include "app/Components.h"
 #include "app/StartUpHooks.h"
 #include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Random.h"
+#include "engine/widgets/Canvases.h"
 #include "platform/AudioOutput.h"
 #include "platform/Browser.h"
 #include "platform/Haptics.h"
 #include "platform/desktop/SystemReachability.h"
 #include "platform/standins/FixedReachability.h"
-#include "engine/locale/Localization.h"
 
 namespace brivolt {
 namespace {
@@ -62,7 +63,7 @@ void Application::Step() {
 
 bool Application::Draw() {
     if (!_renderer) _renderer = std::make_unique<Renderer>();
-    return _renderer->Draw(_letterbox.viewport(), [](DrawList&) {});
+    return _renderer->Draw(_letterbox.viewport(), DrawCanvases);
 }
 
 void Application::SavePicture(const std::filesystem::path& file) {

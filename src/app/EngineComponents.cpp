@@ -1,4 +1,5 @@
 #include "app/Components.h"
+#include "engine/locale/LocalizedStringEvent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PolygonCollider.h"
@@ -15,7 +16,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Row.h"
 #include "engine/widgets/Text.h"
-#include "engine/locale/LocalizedStringEvent.h"
 
 namespace brivolt {
 

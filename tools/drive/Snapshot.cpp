@@ -23,7 +23,8 @@ Snapshot TakeSnapshot(const Application& application) {
     Snapshot snapshot;
     snapshot.frame = Time::Frame();
     for (const PressableButton& button : PressableButtons()) {
-        snapshot.buttons.push_back({button.action, button.argument, application.letterbox().ToWindow(button.screenPoint)});
+        snapshot.buttons.push_back(
+            {button.action, button.argument, application.letterbox().ToWindow(button.screenPoint)});
     }
     snapshot.texts = VisibleTexts();
     snapshot.objects = Scene::ObjectCount();

@@ -19,7 +19,8 @@ Locale ReadLocale(std::string_view code, const Data& data) {
     Locale locale{std::string(code), data["name"].As<std::string>(), {}};
     data["tables"].ForEachMember([&](std::string_view name, const Data& entries) {
         Locale::Table& table = locale.tables[std::string(name)];
-        entries.ForEachMember([&](std::string_view key, const Data& text) { table.emplace(key, text.Text()); });
+        entries.ForEachMember(
+            [&](std::string_view key, const Data& text) { table.emplace(key, text.Text()); });
     });
     return locale;
 }
@@ -76,7 +77,8 @@ void Localization::SelectStartupLocale(const StartupLocaleSelector& selector) {
     SetSelectedLocale(locale ? *locale : *_english);
 }
 
-std::string Localization::Get(std::string_view table, std::string_view key, std::span<const std::string> arguments) const {
+std::string Localization::Get(std::string_view table, std::string_view key,
+                              std::span<const std::string> arguments) const {
     for (const Locale* locale : {_selected, _english}) {
         if (const std::string* entry = FindEntry(locale, table, key)) return FillIn(*entry, arguments);
     }

@@ -51,7 +51,8 @@ public:
     void SelectStartupLocale(const StartupLocaleSelector& selector);
 
     /// {0} to {9} stand for the arguments. A missing entry is taken from English, or else shows its key.
-    std::string Get(std::string_view table, std::string_view key, std::span<const std::string> arguments = {}) const;
+    std::string Get(std::string_view table, std::string_view key,
+                    std::span<const std::string> arguments = {}) const;
 
     /// By the rules of the selected locale.
     std::string ToUpper(std::string_view text) const;

@@ -71,7 +71,8 @@ void Font::ReadAtlas() {
 }
 
 Font::Run Font::Shape(std::string_view text) const {
-    const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
+    const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(),
+                                                                            hb_buffer_destroy);
     hb_buffer_add_utf8(buffer.get(), text.data(), static_cast<int>(text.size()), 0, -1);
     // Left to itself HarfBuzz would take the machine's language, and shape differently from one to the next.
     hb_buffer_set_language(buffer.get(), hb_language_from_string("und", -1));
@@ -92,7 +93,8 @@ Font::Run Font::Shape(std::string_view text) const {
     return run;
 }
 
-void Font::Draw(DrawList& list, std::span<const PlacedGlyph> glyphs, const Affine& placement, Color color) const {
+void Font::Draw(DrawList& list, std::span<const PlacedGlyph> glyphs, const Affine& placement,
+                Color color) const {
     list.SetMaterial(&_material);
     for (const PlacedGlyph& glyph : glyphs) {
         const auto& [rect, uv] = _pictures[glyph.id];

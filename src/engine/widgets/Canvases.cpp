@@ -19,7 +19,8 @@ Canvases::Canvases() {
 }
 
 void Canvases::Add(Canvas& canvas) {
-    _canvases.insert(std::ranges::upper_bound(_canvases, canvas.sortOrder(), {}, &Canvas::sortOrder), &canvas);
+    _canvases.insert(std::ranges::upper_bound(_canvases, canvas.sortOrder(), {}, &Canvas::sortOrder),
+                     &canvas);
     MarkLayoutDirty();
 }
 

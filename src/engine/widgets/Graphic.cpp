@@ -1,10 +1,10 @@
 #include "engine/widgets/Graphic.h"
 
+#include "engine/math/Bounds.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Canvases.h"
-#include "engine/math/Bounds.h"
 
 namespace brivolt {
 

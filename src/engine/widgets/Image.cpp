@@ -1,7 +1,7 @@
 #include "engine/widgets/Image.h"
 
 #include "engine/render/DrawList.h"
-#include "engine/render/RenderFields.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/RectTransform.h"
 
 namespace brivolt {
@@ -27,7 +27,8 @@ void Image::Draw(DrawList& list) const {
     } else {
         // A bar that is nearly empty dwindles to a dot, which stays inside the round end of its track.
         const Vec2 inset(0, _fillAmount < 1 ? std::max(rect.Size().y - rect.Size().x, 0.0f) / 2 : 0);
-        list.AddSliced(*_sprite, {rect.min + inset, rect.max - inset}, kCanvasUnitsPerWorldUnit, placement, color());
+        list.AddSliced(*_sprite, {rect.min + inset, rect.max - inset}, kCanvasUnitsPerWorldUnit, placement,
+                       color());
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/math/Bounds.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Canvases.h"
 #include "engine/widgets/Text.h"
-#include "engine/math/Bounds.h"
 
 namespace brivolt {
 namespace {

@@ -30,7 +30,8 @@ void CalculateInputs(const SceneObject& object, Axis axis) {
         if (child->IsActive()) CalculateInputs(*child, axis);
     }
     ForEach<LayoutElement>(object, [axis](LayoutElement& element) {
-        axis == kHorizontal ? element.CalculateLayoutInputHorizontal() : element.CalculateLayoutInputVertical();
+        axis == kHorizontal ? element.CalculateLayoutInputHorizontal()
+                            : element.CalculateLayoutInputVertical();
     });
 }
 

@@ -61,7 +61,8 @@ void Text::Draw(DrawList& list) const {
     const float size = Fit().size;
     const Rect ink = InkRect();
     const Vec2 firstBaseline(Lerp(ink.min.x, ink.max.x, Alignment()), ink.max.y - font.capHeight() * size);
-    font.Draw(list, Fit().glyphs, Object().LocalToWorld() * Affine{{size, 0}, {0, size}, firstBaseline}, color());
+    font.Draw(list, Fit().glyphs, Object().LocalToWorld() * Affine{{size, 0}, {0, size}, firstBaseline},
+              color());
 }
 
 void Text::Invalidate() {

@@ -1,9 +1,9 @@
 #include "ui/blocks/FullScreenBackdropController.h"
 
+#include "engine/math/Bounds.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/math/Bounds.h"
 
 namespace brivolt {
 

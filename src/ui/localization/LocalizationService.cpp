@@ -37,7 +37,8 @@ struct Statics {
 void LocalizationService::Initialize() {
     Statics& statics = PerWorld<Statics>();
     if (std::exchange(statics._initialized, true)) return;
-    statics._selectedLocaleChanged = PerWorld<Localization>().SelectedLocaleChanged.Subscribe(OnSelectedLocaleChanged);
+    statics._selectedLocaleChanged =
+        PerWorld<Localization>().SelectedLocaleChanged.Subscribe(OnSelectedLocaleChanged);
 }
 
 std::string LocalizationService::CurrentLocaleName() {
@@ -72,7 +73,8 @@ void LocalizationService::SelectLocaleWithOffset(int offset) {
     localization.SetSelectedLocale(locale);
 }
 
-void LocalizationService::AddSupportedLocale(std::vector<const Locale*>& locales, std::string_view localeCode) {
+void LocalizationService::AddSupportedLocale(std::vector<const Locale*>& locales,
+                                             std::string_view localeCode) {
     if (const Locale* locale = PerWorld<Localization>().FindLocale(localeCode)) locales.push_back(locale);
 }
 

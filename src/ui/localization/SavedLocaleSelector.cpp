@@ -9,7 +9,8 @@
 namespace brivolt {
 
 const Locale* SavedLocaleSelector::GetStartupLocale(std::span<const Locale> availableLocales) const {
-    const std::string code = Service<Preferences>().GetString(LocalizationService::SelectedLocalePlayerPrefsKey);
+    const std::string code =
+        Service<Preferences>().GetString(LocalizationService::SelectedLocalePlayerPrefsKey);
     const auto saved = std::ranges::find(availableLocales, code, &Locale::code);
     return saved == availableLocales.end() ? nullptr : &*saved;
 }

@@ -1,6 +1,5 @@
-#include "support/WorldTest.h"
-
 #include "engine/input/Input.h"
+#include "support/WorldTest.h"
 
 namespace brivolt {
 namespace {

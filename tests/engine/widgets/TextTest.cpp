@@ -1,11 +1,10 @@
-#include "engine/widgets/Text.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/render/DrawList.h"
 #include "engine/text/Unicode.h"
 #include "engine/widgets/Canvases.h"
 #include "engine/widgets/Inspection.h"
+#include "engine/widgets/Text.h"
 #include "support/WidgetTest.h"
 
 namespace brivolt {
@@ -27,7 +26,8 @@ TEST_F(TextTest, IsKerned) {
 }
 
 TEST_F(TextTest, WrapsBeforeItShrinksAndGrowsBack) {
-    auto& text = Add("{RectTransform: {size: [300, 120]}, Text: {size: 40, wrap: true}}").GetComponent<Text>();
+    auto& text =
+        Add("{RectTransform: {size: [300, 120]}, Text: {size: 40, wrap: true}}").GetComponent<Text>();
     text.SetText("Gratis-Juwelen für alle");
     EXPECT_EQ(text.FittedSize(), 40);
     EXPECT_EQ(text.PreferredHeight(), 100);
@@ -53,8 +53,10 @@ TEST_F(TextTest, FaultsNameWhatIsClippedOrOverlaps) {
 
 TEST_F(TextTest, LabelsShareADrawCallUntilOneIsCovered) {
     for (const int y : {-200, 0, 200}) {
-        Add(fmt::format("{{RectTransform: {{size: 100, position: [0, {}]}}, Image: {{}}, "
-                        "children: [{{RectTransform: {{size: 100}}, Text: {{text: A}}}}]}}", y));
+        Add(
+            fmt::format("{{RectTransform: {{size: 100, position: [0, {}]}}, Image: {{}}, "
+                        "children: [{{RectTransform: {{size: 100}}, Text: {{text: A}}}}]}}",
+                        y));
     }
     const auto drawCalls = [] {
         DrawList list;

@@ -35,7 +35,8 @@ protected:
             Button: {onClick: {action: Note, arg: 7}}
             Diary: {}
             children: [{RectTransform: {size: 200}, Image: {catchesTouches: true}}]
-        )").GetComponent<Diary>();
+        )")
+                     .GetComponent<Diary>();
     }
 
     std::string Tap(Vec2 at) {
@@ -71,7 +72,8 @@ TEST_F(TouchTest, ATouchThatBeginsBesideEveryWidgetIsLeftToTheGame) {
 
 TEST_F(TouchTest, AnUnseenMaskTakesTheTouchUnlessItsFilterLetsItThrough) {
     EXPECT_EQ(PressableButtons().at(0).argument, 7);
-    SceneObject& mask = Add(R"({RectTransform: {size: 2000}, Image: {color: "#00000000", catchesTouches: true}})");
+    SceneObject& mask =
+        Add(R"({RectTransform: {size: 2000}, Image: {color: "#00000000", catchesTouches: true}})");
     EXPECT_EQ(Tap({50, 0}), "");
     EXPECT_TRUE(input.touchCaught());
     EXPECT_TRUE(PressableButtons().empty());
@@ -100,7 +102,8 @@ TEST_F(TouchTest, AButtonThatGoesUnderTheFingerIsNotClicked) {
 }
 
 TEST_F(TouchTest, TheCanvasGrowsToTheShapeOfTheScreen) {
-    for (const auto& [screen, size] : {std::pair<Vec2, Vec2>{{450, 1050}, {1080, 2520}}, {{720, 960}, {1440, 1920}}}) {
+    for (const auto& [screen, size] :
+         {std::pair<Vec2, Vec2>{{450, 1050}, {1080, 2520}}, {{720, 960}, {1440, 1920}}}) {
         PerWorld<Screen>().size = screen;
         const SceneObject& other = Spawn("{RectTransform: {}, Canvas: {}}");
         EXPECT_LT(glm::distance(other.Rectangle()->Size(), size), 0.01f);

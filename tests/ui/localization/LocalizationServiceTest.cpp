@@ -1,8 +1,7 @@
-#include "ui/localization/LocalizationService.h"
-
 #include "engine/locale/Localization.h"
 #include "engine/widgets/Text.h"
 #include "support/WidgetTest.h"
+#include "ui/localization/LocalizationService.h"
 #include "ui/localization/SavedLocaleSelector.h"
 
 namespace brivolt {
@@ -36,8 +35,11 @@ TEST_F(LocalizationServiceTest, StartsWithTheSavedLanguageThenTheSystemsThenEngl
         std::string saved;
         std::vector<std::string> system;
         std::string expected;
-    } cases[]{{"uk", {"de"}, "uk"},       {"xx", {"ja", "de-AT", "fr"}, "de"}, {"", {"pt-pt"}, "pt-PT"},
-              {"", {"no-NO"}, "nb"}, {"", {"ja"}, "en"}};
+    } cases[]{{"uk", {"de"}, "uk"},
+              {"xx", {"ja", "de-AT", "fr"}, "de"},
+              {"", {"pt-pt"}, "pt-PT"},
+              {"", {"no-NO"}, "nb"},
+              {"", {"ja"}, "en"}};
     for (const auto& [saved, system, expected] : cases) {
         preferences.SetString("selected-locale", saved);
         localization.SetSystemLocales(system);
@@ -62,7 +64,8 @@ TEST_F(LocalizationServiceTest, FillsInArgumentsAndFallsBack) {
 }
 
 TEST_F(LocalizationServiceTest, ALabelFollowsTheLanguage) {
-    const auto& text = Add("{use: templates/ui/Label, LocalizedStringEvent: {key: shop}}").GetComponent<Text>();
+    const auto& text =
+        Add("{use: templates/ui/Label, LocalizedStringEvent: {key: shop}}").GetComponent<Text>();
     EXPECT_EQ(text.text(), "Shop");
     LocalizationService::SelectPreviousLocale();
     EXPECT_EQ(text.text(), "Mağaza");

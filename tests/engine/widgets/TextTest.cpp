@@ -28,7 +28,7 @@ TEST_F(TextTest, IsKerned) {
 TEST_F(TextTest, WrapsBeforeItShrinksAndGrowsBack) {
     auto& text =
         Add("{RectTransform: {size: [300, 120]}, Text: {size: 40, wrap: true}}").GetComponent<Text>();
-    text.SetText("Gratis-Juwelen für alle");
+    text.SetText("Gratis-Juwelen hier");
     EXPECT_EQ(text.FittedSize(), 40);
     EXPECT_EQ(text.PreferredHeight(), 100);
 

@@ -8,13 +8,13 @@
 namespace brivolt {
 namespace {
 
-float Ease(Curve curve, float x) {
+float Ease(TweenCurve curve, float x) {
     const float rest = 1 - x;
     switch (curve) {
-        case Curve::Linear: return x;
-        case Curve::OutQuad: return 1 - rest * rest;
-        case Curve::InCubic: return x * x * x;
-        case Curve::OutCubic: return 1 - rest * rest * rest;
+        case TweenCurve::Linear: return x;
+        case TweenCurve::OutQuad: return 1 - rest * rest;
+        case TweenCurve::InCubic: return x * x * x;
+        case TweenCurve::OutCubic: return 1 - rest * rest * rest;
     }
     return x;
 }
@@ -31,7 +31,7 @@ struct Run {
     float elapsed = 0;  // negative during the delay
     bool begun = false;
     bool inRealTime = false;
-    Curve curve = Curve::OutQuad;
+    TweenCurve curve = TweenCurve::OutQuad;
     std::function<float()> get;
     std::function<void(float)> set;
     Tween::Callback onStep;
@@ -145,7 +145,7 @@ void Tween::KillAllOf(const SceneObject& object) {
     }
 }
 
-Tween Tween::With(Curve curve) const {
+Tween Tween::With(TweenCurve curve) const {
     if (Run* run = PerWorld<Runs>().Find(_id)) run->curve = curve;
     return *this;
 }

@@ -7,7 +7,7 @@
 
 namespace brivolt {
 
-enum class Curve { Linear, OutQuad, InCubic, OutCubic };
+enum class TweenCurve { Linear, OutQuad, InCubic, OutCubic };
 
 /// Names a running tween or delayed call. Everything is harmless once it has ended, or on an empty one.
 ///
@@ -41,7 +41,7 @@ public:
     /// Ends every tween and delayed call that belongs to the object.
     static void KillAllOf(const SceneObject& object);
 
-    Tween With(Curve curve) const;
+    Tween With(TweenCurve curve) const;
     Tween Delayed(float seconds) const;
     /// Whatever the time scale.
     Tween InRealTime() const;

@@ -2,6 +2,15 @@
 #include "app/Components.h"
 #include "core/ColorManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/levels/LevelController.h"
+#include "game/levels/LampController.h"
+#include "game/levels/LampAnimatedController.h"
+#include "game/objects/BonusController.h"
+#include "game/objects/BumperController.h"
+#include "game/objects/BumperWoodenController.h"
+#include "game/objects/DiamondController.h"
+#include "game/objects/ObstacleController.h"
+#include "game/objects/ParticleController.h"
 #include "game/pools/PooledGameplayObject.h"
 
 namespace brivolt {
@@ -10,6 +19,16 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Add<QZ::Animator2D>();
     registry.Add<ColorManager>();
     registry.Add<PooledGameplayObject>();
+
+    registry.Add<LevelController>();
+    registry.Add<LampController>();
+    registry.Add<LampAnimatedController>();
+    registry.Add<BonusController>();
+    registry.Add<BumperController>();
+    registry.Add<BumperWoodenController>();
+    registry.Add<DiamondController>();
+    registry.Add<ObstacleController>();
+    registry.Add<ParticleController>();
 }
 
 }  // namespace brivolt

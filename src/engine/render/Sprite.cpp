@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/TubeShapes.h"
 #include "engine/resources/Data.h"
 #include "platform/Assert.h"
 
@@ -22,6 +23,10 @@ Sprite Sprite::FromMesh(std::string name, const Sprite& base, Mesh mesh) {
 }
 
 void FieldType<SpritePtr>::Read(SpritePtr& sprite, const Data& data) {
+    if (data.IsMap()) {
+        sprite = std::make_shared<Sprite>(TubeShapes::SpriteFrom(data));
+        return;
+    }
     sprite = data.IsNull() ? nullptr : SpriteAtlas::Find(data.Text());
     if (!sprite && !data.IsNull()) data.Fail(fmt::format("there is no sprite \"{}\"", data.Text()));
 }

@@ -50,7 +50,7 @@ struct Sprite {
 
 using SpritePtr = std::shared_ptr<const Sprite>;
 
-/// In data a sprite is its name in the SpriteAtlas, or null.
+/// In data a sprite is its name in the SpriteAtlas, null, or a map that TubeShapes reads.
 template <>
 struct FieldType<SpritePtr> {
     static void Read(SpritePtr& sprite, const Data& data);

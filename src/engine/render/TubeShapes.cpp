@@ -1,6 +1,6 @@
-// The file is `{"reach": R, "shapes": [[x, y, x, y, ...], ...]}`, in thousandths of a world unit. A shape lists
-// its ribs all the way round the line, each as a point of the centre line and one of the rim. A profile spans
-// the distance `reach`; a shorter rib shows only the start of it.
+// The file is `{"reach": R, "shapes": [[x, y, x, y, ...], ...]}`, in thousandths of a world unit. A shape
+// lists its ribs all the way round the line, each as a point of the centre line and one of the rim. A profile
+// spans the distance `reach`; a shorter rib shows only the start of it.
 
 #include "engine/render/TubeShapes.h"
 

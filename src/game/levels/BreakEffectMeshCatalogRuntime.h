@@ -8,7 +8,8 @@ namespace brivolt {
 
 class LampBreakMeshCatalog;
 
-/// Hands a catalog to a level that is being instantiated, which registers its lamps before anyone can reach it.
+/// Hands a catalog to a level that is being instantiated, which registers its lamps before anyone can reach
+/// it.
 class BreakEffectMeshCatalogRuntime {
 public:
     static void SetPendingCatalog(const LampBreakMeshCatalog* catalog) { Slot() = catalog; }
@@ -16,7 +17,9 @@ public:
     static void ClearPendingCatalog() { Slot() = nullptr; }
 
 private:
-    static const LampBreakMeshCatalog*& Slot() { return PerWorld<BreakEffectMeshCatalogRuntime>()._pendingCatalog; }
+    static const LampBreakMeshCatalog*& Slot() {
+        return PerWorld<BreakEffectMeshCatalogRuntime>()._pendingCatalog;
+    }
 
     const LampBreakMeshCatalog* _pendingCatalog = nullptr;
 };

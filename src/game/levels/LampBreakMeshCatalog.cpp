@@ -1,5 +1,5 @@
-// The file is `{"entries": [{"hierarchyPath": "0/3/2", "shapeHash": "...", "line": [[x, y], ...], "radius": R}]}`:
-// each lamp's centre line in its own space, which is widened to a mesh here.
+// The file is `{"entries": [{"hierarchyPath": "0/3/2", "shapeHash": "...", "line": [[x, y], ...], "radius":
+// R}]}`: each lamp's centre line in its own space, which is widened to a mesh here.
 
 #include "game/levels/LampBreakMeshCatalog.h"
 

@@ -27,7 +27,8 @@ public:
     /// The sibling indexes from below `root` down to `target`, as "0/3/2". Empty unless it lies below.
     static std::string GetHierarchyPath(const SceneObject* root, const SceneObject* target);
 
-    bool TryGetMesh(const SceneObject* levelRoot, const SceneObject* lamp, bool mirrored, const Mesh*& mesh) const;
+    bool TryGetMesh(const SceneObject* levelRoot, const SceneObject* lamp, bool mirrored,
+                    const Mesh*& mesh) const;
     bool TryGetEntry(const std::string& hierarchyPath, const Entry*& entry) const;
 
     std::vector<Entry> entries;

@@ -59,7 +59,8 @@ void LevelController::OnCreate() {
 void LevelController::ChooseVariants() {
     for (const LevelElement& element : _elements) {
         if (element.variants.empty()) continue;
-        const LevelVariant& variant = element.variants[Random::Range(0, static_cast<int>(element.variants.size()))];
+        const LevelVariant& variant =
+            element.variants[Random::Range(0, static_cast<int>(element.variants.size()))];
         std::ranges::copy(variant.components, std::back_inserter(_activeLevelComponents));
     }
 }
@@ -89,7 +90,8 @@ void LevelController::LiftOnNarrowScreen() {
     const Camera* camera = Camera::Main();
     if (!_scaleLampsOnX || !camera) return;
     const Vec3 lift(0, (NarrowScreenFactor(camera->aspect()) - 1) * kLiftPerStretch, 0);
-    for (const auto& group : _lampsContaner->Children()) group->SetLocalPosition(group->LocalPosition() + lift);
+    for (const auto& group : _lampsContaner->Children())
+        group->SetLocalPosition(group->LocalPosition() + lift);
     if (_background) _background->SetLocalPosition(_background->LocalPosition() + lift);
 }
 
@@ -143,7 +145,8 @@ void LevelController::ResetBlinkTimer() {
     _blinkCandidates.clear();
     std::ranges::copy_if(_lampControllers, std::back_inserter(_blinkCandidates), IsOn);
     for (int blinks = Random::Range(1, 4); blinks > 0 && !_blinkCandidates.empty(); --blinks) {
-        const auto lamp = _blinkCandidates.begin() + Random::Range(0, static_cast<int>(_blinkCandidates.size()));
+        const auto lamp =
+            _blinkCandidates.begin() + Random::Range(0, static_cast<int>(_blinkCandidates.size()));
         (*lamp)->Blink();
         _blinkCandidates.erase(lamp);
     }
@@ -163,7 +166,8 @@ void LevelController::LampStateChanged(LampController::LampState /*state*/) {
 void LevelController::BatteryBroken(LampColor color) {
     for (const LevelComponent& component : _activeLevelComponents) {
         if (component.color != color) continue;
-        for (const auto& lamp : component.lamps->Children()) lamp->GetComponent<LampController>().SwithOff(true);
+        for (const auto& lamp : component.lamps->Children())
+            lamp->GetComponent<LampController>().SwithOff(true);
     }
 }
 

@@ -45,7 +45,8 @@ void BonusController::BreakBonus([[maybe_unused]] BulletController* bullet) {
     // A second hit of this frame may have been found before the collider went off.
     if (std::exchange(_broken, true)) return;
     if (_collider) _collider->SetEnabled(false);
-    if (_breakeEffectTemplate) Scene::Instantiate(*_breakeEffectTemplate, {Vec2(Object().Position()), kBurstZ}, 0);
+    if (_breakeEffectTemplate)
+        Scene::Instantiate(*_breakeEffectTemplate, {Vec2(Object().Position()), kBurstZ}, 0);
     QZ::Animator2D::Of(Object()).StartAnimation(false).ScaleTo(0, kShrinkTime).Destroy();
 
     switch (_type) {

@@ -46,7 +46,8 @@ void BumperWoodenController::ScatterSplinters() {
         place += step;
         const int kind = Random::Range(0, static_cast<int>(_particleTemplates.size()));
         SceneObject& splinter = Scene::Instantiate(*_particleTemplates[kind], &Object());
-        splinter.SetLocalPosition(place + Vec3{Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter), 0});
+        splinter.SetLocalPosition(
+            place + Vec3{Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter), 0});
         splinter.SetLocalRotation(Random::Range(0.0f, 360.0f));
         splinter.SetLocalScale({Random::Sign(), 1});
         AddHiddenParticle(splinter);

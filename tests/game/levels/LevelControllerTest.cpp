@@ -1,5 +1,3 @@
-#include "game/levels/LevelController.h"
-
 #include <set>
 
 #include <gmock/gmock.h>
@@ -10,6 +8,7 @@
 #include "engine/resources/Template.h"
 #include "game/Layers.h"
 #include "game/levels/LampBreakMeshCatalog.h"
+#include "game/levels/LevelController.h"
 #include "game/objects/BonusController.h"
 #include "platform/Strings.h"
 #include "support/WorldTest.h"
@@ -75,8 +74,8 @@ TEST_F(LevelTest, LightsUpThenStepsItsPatterns) {
 
 TEST_F(LevelTest, ABatterySwitchesOffItsColourAndEnergyIsPublishedOnceAFrame) {
     std::vector<float> energies;
-    const Subscription listening =
-        LevelController::OnEnergyPercentChanged.Subscribe([&](float energy, bool) { energies.push_back(energy); });
+    const Subscription listening = LevelController::OnEnergyPercentChanged.Subscribe(
+        [&](float energy, bool) { energies.push_back(energy); });
     LevelController& level = SpawnLevel();
     level.SwithOnLamps(1, false);
     Step();
@@ -89,7 +88,8 @@ TEST_F(LevelTest, ABatterySwitchesOffItsColourAndEnergyIsPublishedOnceAFrame) {
 }
 
 TEST_F(LevelTest, WornLampsAllCountAsLitThoughSomeLookDark) {
-    LevelController& level = Scene::Instantiate(Resources::Require<Template>("levels/menuTryAgain")).GetComponent<LevelController>();
+    LevelController& level = Scene::Instantiate(Resources::Require<Template>("levels/menuTryAgain"))
+                                 .GetComponent<LevelController>();
     level.SwithOnLamps(0.99f);
     RunFor(2);
     EXPECT_EQ(level.energyPercent(), 0);
@@ -106,7 +106,8 @@ TEST_F(LevelTest, ShowsOneVariantAtRandomAndLiftsItOnANarrowScreen) {
         const SceneObject& level = SpawnLevel().Object();
         ASSERT_NE(level.Find("Left")->IsActive(), level.Find("Right")->IsActive());
         leftShown.insert(level.Find("Left")->IsActive());
-        for (const char* part : {"Left", "Background"}) EXPECT_NEAR(level.Find(part)->Position().y, 1.31f, 0.01f);
+        for (const char* part : {"Left", "Background"})
+            EXPECT_NEAR(level.Find(part)->Position().y, 1.31f, 0.01f);
     }
     EXPECT_EQ(leftShown.size(), 2u);
 }
@@ -119,7 +120,8 @@ TEST_F(LevelTest, EveryLampOfEveryVariantHasItsUnlitPictureAndBreakMeshes) {
         SCOPED_TRACE(name);
         SceneObject& root = Scene::Instantiate(Resources::Require<Template>(name));
         auto& level = root.GetComponent<LevelController>();
-        const auto& catalog = Resources::Require<LampBreakMeshCatalog>(std::string(name) + "_BreakMeshCatalog");
+        const auto& catalog =
+            Resources::Require<LampBreakMeshCatalog>(std::string(name) + "_BreakMeshCatalog");
         for (const SpriteRenderer* lamp : root.Find("Lamps")->FindComponentsBelow<SpriteRenderer>()) {
             const Mesh* mesh = nullptr;
             ASSERT_TRUE(catalog.TryGetMesh(&root, &lamp->Object(), false, mesh));

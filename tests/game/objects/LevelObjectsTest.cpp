@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "audio/SoundController.h"
 #include "core/DataManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/objects/BonusController.h"
 #include "game/objects/BumperWoodenController.h"
-#include "game/objects/ParticleController.h"
 #include "support/WorldTest.h"
 
 namespace brivolt {
@@ -40,6 +40,7 @@ TEST_F(LevelObjectsTest, WoodShowsItsDamageAndFallsApartOnceWithWhatSticksInIt) 
 
 TEST_F(LevelObjectsTest, ADiamondHitTwicePaysOnceAndLeavesNothingBehind) {
     const int gems = DataManager::Instance()->gemsCount();
+    SoundController::Instance();  // made on first use, and not to be counted as left over
     const int objects = Scene::ObjectCount();
     auto& diamond = Spawn("use: templates/objects/Diamond").GetComponent<BonusController>();
     diamond.gemId = "4:1";

@@ -1,0 +1,87 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/gles/Device.h"
+#include "game/screenfit/EventDrivenRenderChain.h"
+#include "platform/desktop/OffscreenContext.h"
+#include "support/LogCapture.h"
+#include "support/WorldTest.h"
+
+namespace brivolt {
+namespace {
+
+class Drawing : public WorldTest {
+protected:
+    static constexpr PixelSize kSize{108, 192};
+
+    Drawing() { PerWorld<Screen>().size = kSize; }
+
+    bool Draw(Viewport viewport = {0, 0, kSize.x, kSize.y}) {
+        return renderer.Draw(viewport, [](DrawList&) {});
+    }
+
+    /// Counted from the centre of the window.
+    static glm::ivec3 Pixel(int x, int y) {
+        const std::vector<std::uint8_t> pixels = gles::Device::ReadWindow(kSize);
+        const int at = ((kSize.y / 2 + y) * kSize.x + kSize.x / 2 + x) * 4;
+        return {pixels[at], pixels[at + 1], pixels[at + 2]};
+    }
+
+    OffscreenContext context{kSize.x, kSize.y};
+    Renderer renderer;
+};
+
+TEST_F(Drawing, SortsByOrderThenZAndLeavesOutOtherLayers) {
+    Spawn(R"(
+        Camera: {orthographicSize: 96}
+        children:
+          - {position: [0, 0, 5], SpriteRenderer: {sprite: stage/white, size: 10, color: "#ff0000", sortingOrder: 1}}
+          - {position: [0, 0, -1], SpriteRenderer: {sprite: stage/white, size: 30, color: "#00ff00"}}
+          - {position: [0, 0, 0], SpriteRenderer: {sprite: stage/white, size: 500, color: "#0000ff"}}
+          - {position: [0, 0, -9], layer: 9, SpriteRenderer: {sprite: stage/white, size: 500, sortingOrder: 9}})");
+    Draw();
+    EXPECT_EQ(Pixel(0, 0), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(Pixel(10, 0), glm::ivec3(0, 255, 0));
+    EXPECT_EQ(Pixel(50, 90), glm::ivec3(0, 0, 255));
+    EXPECT_EQ(renderer.drawCalls(), 1);
+
+    Draw({0, 20, kSize.x, kSize.y - 40});
+    EXPECT_EQ(Pixel(50, 90), glm::ivec3(0)) << "outside the viewport";
+}
+
+TEST_F(Drawing, PassesOverAFrameInWhichNothingVisibleChanged) {
+    SceneObject& scene = Spawn(R"(
+        Camera: {}
+        children: [{SpriteRenderer: {sprite: stage/white}}, {layer: 9, SpriteRenderer: {sprite: stage/white}}])");
+    EXPECT_TRUE(Draw());
+    scene.Child(1).SetLocalPosition({1, 0, 0});
+    EXPECT_FALSE(Draw());
+    scene.Child(0).GetComponent<SpriteRenderer>().SetColor(kBlack);
+    EXPECT_TRUE(Draw());
+    renderer.Invalidate();
+    EXPECT_TRUE(Draw());
+}
+
+TEST_F(Drawing, ALampLightsTheWallEvenIfTheFrameThatAskedForItWasNeverDrawn) {
+    const LogCapture log;
+    SceneObject& stage = Spawn("use: templates/stage/Stage");
+    Step(5);
+    Draw();
+    const glm::ivec3 dark = Pixel(8, 0);
+
+    Spawn(R"({layer: 8, SpriteRenderer: {sprite: stage/white, size: [0.4, 6], color: "#ff0000"}})");
+    Step(5);
+    Draw();
+    EXPECT_EQ(Pixel(8, 0), dark) << "nobody has asked yet";
+
+    stage.Find("GlowEffect")->GetComponent<EventDrivenRenderChain>().RequestRender();
+    Step(5);
+    EXPECT_TRUE(Draw());
+    EXPECT_GT(Pixel(8, 0).r, dark.r + 10);
+    EXPECT_FALSE(Draw());
+    EXPECT_EQ(log.Count("does not compile"), 0);
+}
+
+}  // namespace
+}  // namespace brivolt

@@ -12,6 +12,11 @@
 #include "game/objects/ObstacleController.h"
 #include "game/objects/ParticleController.h"
 #include "game/pools/PooledGameplayObject.h"
+#include "game/screenfit/AlignEndCaps.h"
+#include "game/screenfit/BlackScene.h"
+#include "game/screenfit/CameraOrthographicSizeController.h"
+#include "game/screenfit/CanvasLayoutController.h"
+#include "game/screenfit/EventDrivenRenderChain.h"
 
 namespace brivolt {
 
@@ -29,6 +34,11 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Add<DiamondController>();
     registry.Add<ObstacleController>();
     registry.Add<ParticleController>();
+    registry.Add<AlignEndCaps>();
+    registry.Add<BlackScene>();
+    registry.Add<CameraOrthographicSizeController>();
+    registry.Add<CanvasLayoutController>();
+    registry.Add<EventDrivenRenderChain>();
 }
 
 }  // namespace brivolt

@@ -1,5 +1,4 @@
 #include "engine/render/Renderer.h"
-
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gles/Device.h"

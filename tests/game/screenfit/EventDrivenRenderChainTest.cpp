@@ -1,6 +1,5 @@
-#include "game/screenfit/EventDrivenRenderChain.h"
-
 #include "engine/render/Camera.h"
+#include "game/screenfit/EventDrivenRenderChain.h"
 #include "support/LogCapture.h"
 #include "support/WorldTest.h"
 

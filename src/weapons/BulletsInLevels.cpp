@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/DataManager.h"
 #include "core/RandomGenerator.h"
 #include "platform/DeviceLog.h"
 
@@ -110,7 +111,10 @@ std::vector<WeaponType> BulletsInLevels::AvailableWeapons(int classIndex, bool e
         return {};
     }
     std::vector<WeaponType> weapons = _weaponClasses[classIndex].weaponType;
-    if (excludeArrows) std::erase(weapons, WeaponType::Arrows);
+    std::erase_if(weapons, [&](WeaponType weapon) {
+        return !DataManager::Instance()->IsWeaponOpened(weapon) ||
+               (excludeArrows && weapon == WeaponType::Arrows);
+    });
     return weapons;
 }
 

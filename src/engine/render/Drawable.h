@@ -14,6 +14,8 @@ class DrawList;
 /// front; then a smaller z; then whichever was enabled later.
 class Drawable : public Component {
 public:
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
     void Describe(Fields& fields) override;
 
     virtual void Draw(DrawList& list) const = 0;

@@ -1,5 +1,6 @@
 #include "app/Components.h"
 #include "engine/locale/LocalizedStringEvent.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PolygonCollider.h"
@@ -10,6 +11,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/tween/KeyframeAnimation.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/ContentFitter.h"
@@ -36,6 +38,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<Row>();
     registry.Add<Text>();
     registry.Add<LocalizedStringEvent>();
+    registry.Add<ParticleSystem>();
+    registry.Add<KeyframeAnimation>();
 }
 
 }  // namespace brivolt

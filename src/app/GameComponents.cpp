@@ -2,6 +2,14 @@
 #include "app/Components.h"
 #include "core/ColorManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/effects/BreakeEffectController.h"
+#include "game/effects/EffectController.h"
+#include "game/effects/LaserFlashController.h"
+#include "game/effects/ParticleFlashMidlife.h"
+#include "game/effects/ParticleFlashSpriteSpawner.h"
+#include "game/effects/ShellController.h"
+#include "game/effects/SplinterController.h"
+#include "game/effects/SplinterController2.h"
 #include "game/levels/LampAnimatedController.h"
 #include "game/levels/LampController.h"
 #include "game/levels/LevelController.h"
@@ -39,6 +47,14 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Add<CameraOrthographicSizeController>();
     registry.Add<CanvasLayoutController>();
     registry.Add<EventDrivenRenderChain>();
+    registry.Add<BreakeEffectController>();
+    registry.Add<EffectController>();
+    registry.Add<LaserFlashController>();
+    registry.Add<ParticleFlashMidlife>();
+    registry.Add<ParticleFlashSpriteSpawner>();
+    registry.Add<ShellController>();
+    registry.Add<SplinterController>();
+    registry.Add<SplinterController2>();
 }
 
 }  // namespace brivolt

@@ -1,6 +1,7 @@
+#include "engine/particles/ParticleSystem.h"
+
 #include <utility>
 
-#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/SceneObject.h"
 
@@ -43,7 +44,8 @@ void ParticleSystem::EmitDue(float dt) {
     _owed += _settings.rateOverTime * dt;
     int count = static_cast<int>(_owed);
     _owed -= static_cast<float>(count);
-    if (std::exchange(_burstDue, false)) count += _settings.burst * (_parent ? _parent->_settings.maxParticles : 1);
+    if (std::exchange(_burstDue, false))
+        count += _settings.burst * (_parent ? _parent->_settings.maxParticles : 1);
 
     count = std::min(count, _settings.maxParticles - static_cast<int>(_particles.size()));
     for (int i = 0; i < count; ++i) Emit(NewParticle());

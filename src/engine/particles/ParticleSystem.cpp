@@ -37,8 +37,10 @@ void ParticleSystem::Describe(Fields& fields) {
 }
 
 void ParticleSystem::OnCreate() {
-    for (ParticleSystem* system : Object().FindComponentsBelow<ParticleSystem>()) _family.emplace_back(system);
-    if (_settings.followsParent && Object().Parent()) _parent = Object().Parent()->FindComponent<ParticleSystem>();
+    for (ParticleSystem* system : Object().FindComponentsBelow<ParticleSystem>())
+        _family.emplace_back(system);
+    if (_settings.followsParent && Object().Parent())
+        _parent = Object().Parent()->FindComponent<ParticleSystem>();
     _particles.reserve(std::max(_settings.maxParticles, 0));
 }
 
@@ -76,7 +78,8 @@ void ParticleSystem::StopAndClear() {
 }
 
 bool ParticleSystem::IsAlive() const {
-    return std::ranges::any_of(_family, [](const ParticleSystem* system) { return system && system->IsAliveItself(); });
+    return std::ranges::any_of(
+        _family, [](const ParticleSystem* system) { return system && system->IsAliveItself(); });
 }
 
 void ParticleSystem::Wake() {
@@ -118,7 +121,8 @@ void ParticleSystem::Draw(DrawList& list) const {
             color = color * _settings.colorOverLifetime->At(particle.Age(), luck);
         }
         const float size = CurrentSize(particle);
-        const Vec2 scale = Vec2(size + glm::length(particle.velocity) * _settings.stretch, size) / sprite->size.x;
+        const Vec2 scale =
+            Vec2(size + glm::length(particle.velocity) * _settings.stretch, size) / sprite->size.x;
         const float rotation = _settings.stretch > 0 ? AngleOf(particle.velocity) : particle.rotation;
         list.AddSprite(*sprite, Affine::From(particle.position, rotation, scale), color);
     }

@@ -16,7 +16,8 @@ void BreakeEffectController::ReleaseAllPooled() {
 
 void BreakeEffectController::OnCreate() {
     _particles = Object().GetComponent<ParticleSystem>();
-    for (auto* spawner : Object().FindComponentsBelow<ParticleFlashSpriteSpawner>()) _flashSpawners.emplace_back(spawner);
+    for (auto* spawner : Object().FindComponentsBelow<ParticleFlashSpriteSpawner>())
+        _flashSpawners.emplace_back(spawner);
 }
 
 void BreakeEffectController::PlayFromCollider(const PolygonCollider* collider, const Mesh* mesh) {
@@ -46,7 +47,8 @@ void BreakeEffectController::OnDisable() {
 void BreakeEffectController::ReturnToPool() {
     Reset();
     Pooler* pooler = Pooler::Instance();
-    if (!pooler || !pooler->HasPool(PoolName) || !pooler->Release(PoolName, Object())) Object().SetActive(false);
+    if (!pooler || !pooler->HasPool(PoolName) || !pooler->Release(PoolName, Object()))
+        Object().SetActive(false);
 }
 
 void BreakeEffectController::Reset() {

@@ -16,7 +16,9 @@ void LaserFlashController::FadeOutAndDestroy(float duration) {
         Object().Destroy();
         return;
     }
-    Tween::Fade(*_flash, 0, duration).OnComplete([this] { PooledGameplayObject::ReleaseOrDestroy(Object()); });
+    Tween::Fade(*_flash, 0, duration).OnComplete([this] {
+        PooledGameplayObject::ReleaseOrDestroy(Object());
+    });
 }
 
 }  // namespace brivolt

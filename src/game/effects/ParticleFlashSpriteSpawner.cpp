@@ -1,6 +1,7 @@
 #include "game/effects/ParticleFlashSpriteSpawner.h"
 
 #include <algorithm>
+
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Random.h"
@@ -13,12 +14,14 @@ constexpr int kDrawsPerFlash = 50;
 
 }  // namespace
 
-ParticleFlashSpriteSpawner::FlashPlan::FlashPlan(std::uint32_t seed, float minT, float maxT, int minCount, int maxCount, float spacing) {
+ParticleFlashSpriteSpawner::FlashPlan::FlashPlan(std::uint32_t seed, float minT, float maxT, int minCount,
+                                                 int maxCount, float spacing) {
     const Random::State saved = Random::Save();
     Random::Seed(seed);
 
     int target = minCount == maxCount ? minCount : Random::Range(minCount, maxCount + 1);
-    if (spacing > kNegligible) target = std::min(target, static_cast<int>(std::max(maxT - minT, 0.0f) / spacing) + 1);
+    if (spacing > kNegligible)
+        target = std::min(target, static_cast<int>(std::max(maxT - minT, 0.0f) / spacing) + 1);
     if (target > InlineFlashPlanCapacity) _genericTimes.resize(target);
     float* times = _genericTimes.empty() ? _inlineTimes.data() : _genericTimes.data();
 
@@ -33,7 +36,8 @@ ParticleFlashSpriteSpawner::FlashPlan::FlashPlan(std::uint32_t seed, float minT,
 }
 
 std::span<const float> ParticleFlashSpriteSpawner::FlashPlan::Times() const {
-    return {_genericTimes.empty() ? _inlineTimes.data() : _genericTimes.data(), static_cast<std::size_t>(_count)};
+    return {_genericTimes.empty() ? _inlineTimes.data() : _genericTimes.data(),
+            static_cast<std::size_t>(_count)};
 }
 
 void ParticleFlashSpriteSpawner::Describe(Fields& fields) {
@@ -57,10 +61,12 @@ void ParticleFlashSpriteSpawner::LateUpdate(float) {
     if (basePS->Particles().empty()) ResetState();
 
     for (const Particle& particle : basePS->Particles()) {
-        if (!particle.IsOneIn(everyNth) || particle.startLifetime <= kNegligible || particle.randomSeed == 0) continue;
+        if (!particle.IsOneIn(everyNth) || particle.startLifetime <= kNegligible || particle.randomSeed == 0)
+            continue;
         FlashPlan& plan = PlanFor(particle.randomSeed);
         const std::span<const float> times = plan.Times();
-        for (; plan.nextIndex < std::ssize(times) && particle.Age() >= times[plan.nextIndex]; ++plan.nextIndex) {
+        for (; plan.nextIndex < std::ssize(times) && particle.Age() >= times[plan.nextIndex];
+             ++plan.nextIndex) {
             EmitFlash(particle);
         }
     }
@@ -71,7 +77,9 @@ ParticleFlashSpriteSpawner::FlashPlan& ParticleFlashSpriteSpawner::PlanFor(std::
     if (entry == _plans.end() || entry->first != seed) {
         const auto [from, to] = std::minmax(flashCenterFrom, flashCenterTo);
         const int minCount = std::max(flashCountMin, 0);
-        entry = _plans.emplace(entry, seed, FlashPlan(seed, from, to, minCount, std::max(flashCountMax, minCount), minFlashSpacing01));
+        entry = _plans.emplace(
+            entry, seed,
+            FlashPlan(seed, from, to, minCount, std::max(flashCountMax, minCount), minFlashSpacing01));
     }
     return entry->second;
 }

@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 #include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace brivolt {

@@ -17,7 +17,8 @@ void ShellController::Describe(Fields& fields) {
 }
 
 void ShellController::AnimateWithDirection(int direction, float pistolRotation) {
-    const Vec2 ejection{Random::Range(10.0f, 15.0f) * static_cast<float>(direction), Random::Range(10.0f, 13.0f)};
+    const Vec2 ejection{Random::Range(10.0f, 15.0f) * static_cast<float>(direction),
+                        Random::Range(10.0f, 13.0f)};
     _speed = Rotated(ejection, pistolRotation);
     _tumble.Start(*spriteRenderer);
     _activated = true;

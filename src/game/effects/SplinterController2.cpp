@@ -22,7 +22,9 @@ void SplinterController2::AnimateWithAddRotation() {
     _animationSequence = {
         Tween::RotateBy(piece, Random::Range(360.0f, 1000.0f), flight),
         Tween::Move(piece, start + Vec3(direction * length, 0), flight).With(TweenCurve::OutCubic),
-        Tween::Scale(piece, 0, BulletsInLevels::StuffedBallExplosionScaleDuration()).Delayed(flight).OnComplete([&piece] { piece.Destroy(); })};
+        Tween::Scale(piece, 0, BulletsInLevels::StuffedBallExplosionScaleDuration())
+            .Delayed(flight)
+            .OnComplete([&piece] { piece.Destroy(); })};
 }
 
 void SplinterController2::OnDisable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 

@@ -1,6 +1,9 @@
 #include "game/pools/PooledGameplayObject.h"
 
+#include <algorithm>
+
 #include "animation/Animator2D.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Fields.h"
@@ -33,6 +36,10 @@ void PooledGameplayObject::Describe(Fields& fields) {
 }
 
 void PooledGameplayObject::OnCreate() {
+    _particleSystems = Gather<ParticleSystem>(Object());
+    for (ParticleSystem* system : _particleSystems) {
+        _stopNotices.push_back(system->Stopped.Subscribe([this] { OnParticleSystemStopped(); }));
+    }
     _trails = Gather<TrailRenderer>(Object());
     _animators = Gather<QZ::Animator2D>(Object());
     Object().Walk([this](SceneObject& object) { _transforms.emplace_back(object); });
@@ -51,11 +58,19 @@ void PooledGameplayObject::Release() {
 void PooledGameplayObject::PrepareForSpawn() {
     _spawnedFromPool = true;
     ResetTransientStateSafely(false);
+    for (ParticleSystem* system : _particleSystems) {
+        if (system) system->Play();
+    }
 }
 
 void PooledGameplayObject::PrepareForReturn() {
     _spawnedFromPool = false;
     ResetTransientStateSafely(true);
+}
+
+void PooledGameplayObject::OnParticleSystemStopped() {
+    const auto isAlive = [](const ParticleSystem* system) { return system && system->IsAlive(); };
+    if (!_isResetting && std::ranges::none_of(_particleSystems, isAlive)) Release();
 }
 
 void PooledGameplayObject::ResetTransientStateSafely(bool resetSpriteColors) {
@@ -67,6 +82,9 @@ void PooledGameplayObject::ResetTransientStateSafely(bool resetSpriteColors) {
 void PooledGameplayObject::ResetTransientState(bool resetSpriteColors) {
     for (Component* component : _resettables) {
         if (component) dynamic_cast<IPooledGameplayResettable&>(*component).ResetForPool();
+    }
+    for (ParticleSystem* system : _particleSystems) {
+        if (system) system->StopAndClear();
     }
     for (TrailRenderer* trail : _trails) {
         if (!trail) continue;

@@ -8,6 +8,7 @@
 
 namespace brivolt {
 
+class ParticleSystem;
 class SpriteRenderer;
 class TrailRenderer;
 
@@ -36,11 +37,14 @@ public:
 private:
     void OnCreate() override;
 
+    void OnParticleSystemStopped();
     void ResetTransientStateSafely(bool resetSpriteColors);
     void ResetTransientState(bool resetSpriteColors);
 
     std::string _poolName;
     std::vector<Handle<Component>> _resettables;
+    std::vector<Handle<ParticleSystem>> _particleSystems;
+    std::vector<Subscription> _stopNotices;
     std::vector<Handle<TrailRenderer>> _trails;
     std::vector<Handle<QZ::Animator2D>> _animators;
     std::vector<Handle<SceneObject>> _transforms;

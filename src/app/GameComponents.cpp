@@ -2,6 +2,8 @@
 #include "app/Components.h"
 #include "core/ColorManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/GameController.h"
+#include "game/aiming/GooLineController.h"
 #include "game/effects/BreakeEffectController.h"
 #include "game/effects/EffectController.h"
 #include "game/effects/LaserFlashController.h"
@@ -29,6 +31,8 @@
 namespace brivolt {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
+    registry.Add<GooLineController>();
+    registry.Add<GameController>();
     registry.Add<QZ::Animator2D>();
     registry.Add<ColorManager>();
     registry.Add<PooledGameplayObject>();

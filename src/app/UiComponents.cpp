@@ -7,10 +7,26 @@
 #include "ui/localization/LocalizBubbleController.h"
 #include "ui/localization/LocalizBubbleLayout.h"
 #include "ui/localization/LocalizedTextEventTarget.h"
+#include "ui/screens/BtnPlayController.h"
+#include "ui/screens/BtnShopController.h"
+#include "ui/screens/LoseMenuController.h"
+#include "ui/screens/MainMenuController.h"
+#include "ui/screens/MenuController.h"
+#include "ui/screens/PassMenuController.h"
+#include "ui/screens/ProgressBarController.h"
+#include "ui/splash/SplashScreenController.h"
 
 namespace brivolt {
 
 void RegisterUiComponents(ComponentRegistry& registry) {
+    registry.Add<ProgressBarController>();
+    registry.Add<PassMenuController>();
+    registry.Add<MenuController>();
+    registry.Add<MainMenuController>();
+    registry.Add<LoseMenuController>();
+    registry.Add<BtnShopController>();
+    registry.Add<BtnPlayController>();
+    registry.Add<SplashScreenController>();
     registry.Add<FullScreenBackdropController>();
     registry.Add<LabelScaler>();
     registry.Add<LocalizBubbleLayout>();

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Fields.h"
+#include "game/GameController.h"
 #include "game/pools/PooledGameplayObject.h"
 #include "platform/Haptics.h"
 
@@ -44,7 +45,11 @@ void BulletController::OnCreate() {
     if (_trailRenderer) _initialTrailWidthCurve = _trailRenderer->widthCurve();
 }
 
-void BulletController::OnEnable() {}
+void BulletController::OnEnable() {
+    Listen(GameController::OnGameResetted, [this] {
+        if (_activated) Retire();
+    });
+}
 
 void BulletController::Start() {
     UpdateTrail();

@@ -30,6 +30,7 @@ Snapshot TakeSnapshot(const Application& application) {
     snapshot.objects = Scene::ObjectCount();
     snapshot.drawCalls = application.drawCalls();
     AddPlayerData(snapshot);
+    AddPlay(snapshot, application.letterbox());
     return snapshot;
 }
 

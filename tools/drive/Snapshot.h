@@ -11,6 +11,7 @@
 namespace brivolt {
 
 class Application;
+class Letterbox;
 
 /// What a player could see or work out at one moment. Positions are window pixels from the top left.
 struct Snapshot {
@@ -61,6 +62,9 @@ struct Snapshot {
 
 /// Only reads: looking never changes what happens next.
 Snapshot TakeSnapshot(const Application& application);
+
+/// The share of `TakeSnapshot` that comes from the game controller.
+void AddPlay(Snapshot& snapshot, const Letterbox& letterbox);
 
 /// One line.
 std::string ToJson(const Snapshot& snapshot);

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Random.h"
+#include "game/GameController.h"
 #include "game/Layers.h"
 #include "game/levels/BreakEffectMeshCatalogRuntime.h"
 #include "game/levels/LampBreakMeshCatalog.h"
@@ -161,6 +162,7 @@ void LevelController::LampStateChanged(LampController::LampState /*state*/) {
         _ready = true;
         ResetBlinkTimer();
     }
+    if (lit == 0 && GameController::Instance()) GameController::Instance()->PassLevel();
 }
 
 void LevelController::BatteryBroken(LampColor color) {

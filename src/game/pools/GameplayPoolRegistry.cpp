@@ -5,6 +5,7 @@
 #include "engine/pool/Pooler.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/PerWorld.h"
+#include "game/GameController.h"
 #include "game/pools/PooledGameplayObject.h"
 #include "weapons/Loadout.h"
 
@@ -64,6 +65,7 @@ void GameplayPoolRegistry::Release(PooledGameplayObject* pooled) {
     if (!pooled || !pooled->IsSpawnedFromPool() || !Pooler::Instance()) return;
 
     pooled->PrepareForReturn();
+    if (GameController* game = GameController::Instance()) game->RemoveBullet(pooled->Object());
     if (Pooler* pooler = PoolerOf(pooled->PoolName())) {
         pooler->Release(pooled->PoolName(), pooled->Object());
         int& active = PerWorld<Statics>().s_activeCounts[pooled->PoolName()];

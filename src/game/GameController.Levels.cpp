@@ -1,0 +1,107 @@
+#include "game/GameController.h"
+
+#include <fmt/format.h>
+
+#include "core/DataManager.h"
+#include "core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Scene.h"
+#include "game/levels/BreakEffectMeshCatalogRuntime.h"
+#include "game/levels/LampBreakMeshCatalog.h"
+#include "platform/DeviceLog.h"
+#include "platform/Strings.h"
+
+namespace brivolt {
+namespace {
+
+/// Without one the level still plays, and its lamps break without a burst.
+const LampBreakMeshCatalog* LoadCatalog(const std::string& templatePath, const std::string& reportedName) {
+    const auto* catalog = Resources::Load<LampBreakMeshCatalog>(templatePath + "_BreakMeshCatalog");
+    if (!catalog) {
+        DeviceLog::Error("[GameController] Missing generated break-effect mesh catalog for " + reportedName +
+                         ". Run Generate Break Effect Meshes.");
+    }
+    return catalog;
+}
+
+}  // namespace
+
+void GameController::BtnPlayPressed() {
+    HideMenuTutorialHand(true);
+    StartNewGame();
+}
+
+void GameController::StartNewGame() {
+    if (_isStartingGame) {
+        Log::Info("[GameController] StartNewGame ignored because a start is already in progress");
+        return;
+    }
+    _currentNewLevelSeed = Random::Next();
+    SetGameState(GameState::Game, 0);
+}
+
+void GameController::ParseLevelsData() {
+    if (!levelsList.empty()) return;
+    const std::string text = Resources::ReadFile("levels/levelsList.txt").value_or("");
+    for (const std::string_view line : Split(text, '\n')) {
+        if (!line.empty()) levelsList.emplace_back(line);
+    }
+    if (levelsList.empty()) throw AssetError("levels/levelsList: is missing or lists no level");
+}
+
+std::string GameController::GetTemplatePathWithIndex(int index) const {
+    const int count = static_cast<int>(levelsList.size());
+    if (index < count) return levelsList[index];
+
+    if (count <= kFirstReusableEndlessLevelIndex) {
+        Log::Warning(fmt::format(
+            "[GameController] Endless level pool is empty. Levels count: {}, firstReusableIndex: {}", count,
+            kFirstReusableEndlessLevelIndex));
+        return levelsList.back();
+    }
+    const auto reusable = static_cast<std::uint32_t>(count - kFirstReusableEndlessLevelIndex);
+    const std::uint32_t line = kFirstReusableEndlessLevelIndex + _currentNewLevelSeed % reusable;
+    Log::Info(fmt::format("[GameController] Endless level {} with seed {} reuses line {}: {}", index,
+                          _currentNewLevelSeed, line, levelsList[line]));
+    return levelsList[line];
+}
+
+SceneObject& GameController::LoadLevel(const Template& level, const LampBreakMeshCatalog* catalog) {
+    struct ClearOnLeaving {
+        ~ClearOnLeaving() { BreakEffectMeshCatalogRuntime::ClearPendingCatalog(); }
+    } const clear;
+    BreakEffectMeshCatalogRuntime::SetPendingCatalog(catalog);
+    return Scene::Instantiate(level, Vec3(0), 0, _gameLayer);
+}
+
+SceneObject& GameController::LoadMenuScene(const Template* lamps) {
+    if (!lamps) throw AssetError("scenes/Game: a screen has no lamp scene");
+    return LoadLevel(*lamps, LoadMenuBreakMeshCatalog(lamps));
+}
+
+const LampBreakMeshCatalog* GameController::LoadMenuBreakMeshCatalog(const Template* lamps) const {
+    return lamps ? LoadCatalog("levels/" + lamps->Name(), lamps->Name()) : nullptr;
+}
+
+SceneObject& GameController::GenerateLevel() {
+    DataManager& data = *DataManager::Instance();
+    const int index = data.currentLevel();
+    if (index > 0) data.UpdateActiveColorScheme();
+
+    const std::string path = GetTemplatePathWithIndex(index);
+    const Template& layout = Resources::Require<Template>(path);
+    SceneObject& level = LoadLevel(layout, LoadCatalog(path, path));
+
+    _ammoUsed = 0;
+    _weaponUsedCount.clear();
+    _levelOpen = true;
+    _levelPassed = false;
+    levelProgress = 0;
+    data.IncreasePlaysCount();
+    data.SetActiveLevel(data.currentLevelNumber());
+    return level;
+}
+
+}  // namespace brivolt

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Scene.h"
+#include "game/GameController.h"
+#include "game/aiming/GooLineController.h"
+#include "support/Game.h"
+#include "support/UseLoadout.h"
+#include "weapons/BulletCrossbowController.h"
+#include "weapons/PistolController.h"
+
+namespace brivolt {
+namespace {
+
+using enum WeaponType;
+
+struct ShotCycle : testing::Test {
+    static constexpr int kLevel = 9;
+
+    void Start(const Loadout& loadout) {
+        UseLoadout(kLevel, loadout);
+        game.StartLevel();
+        game.RunFor(0.5f);
+    }
+
+    /// Leaves the finger down, that many world units from the anchor, with y up.
+    void Pull(Vec2 drag) {
+        const Snapshot now = game.Look();
+        game.Drag(now.anchor, now.anchor + Vec2(drag.x, -drag.y) * now.unit);
+    }
+
+    static GameController& Controller() { return *GameController::Instance(); }
+    static std::uint32_t Shots(WeaponType weapon) { return Controller().bulletsCount().Shots(weapon); }
+
+    Game game{{.level = kLevel}};
+};
+
+TEST_F(ShotCycle, ADragIsFoldedAndClampedIntoAThrow) {
+    Start({{Shuriken, 9}});
+    Vec2 direction{};
+    float power = -1;
+    const Subscription listening = GooLineController::OnReleased.Subscribe([&](Vec2 thrown, float strength) {
+        direction = thrown;
+        power = strength;
+    });
+
+    const struct {
+        Vec2 drag;
+        Vec2 direction;
+        float power;
+    } drags[] = {
+        {{0, -0.9f}, {0, 0}, 0},
+        {{0, 3}, {0, 0}, 0},
+        {{0, -1.8f}, {0, 1}, 0.5f},
+        {{4, 2}, Normalized(Vec2(-2, 1)), 1},
+    };
+    for (const auto& expected : drags) {
+        const std::uint32_t before = Shots(Shuriken);
+        Pull(expected.drag);
+        game.Release();
+        game.RunFor(0.2f);
+        EXPECT_LT(glm::distance(direction, expected.direction), 0.01f);
+        EXPECT_NEAR(power, expected.power, 0.01f);
+        EXPECT_EQ(before - Shots(Shuriken), expected.power > 0 ? 1u : 0u);
+    }
+}
+
+TEST_F(ShotCycle, PistolsFireWhileHeldAndHandOverWithoutThrowingTheNextWeapon) {
+    Start({{Laser, 1}, {Pistol, 2}, {Ball, 1}});
+    game.Throw({1, 0.5f});
+    EXPECT_EQ(game.Look().weapon, "Pistol");
+
+    game.RunFor(0.3f);
+    Pull({-2.5f, -1.3f});
+    game.RunFor(1);
+    game.Release();
+    game.RunFor(0.5f);
+    EXPECT_EQ(Controller().bulletsCount(), (Loadout{{Laser, 0}, {Pistol, 0}, {Ball, 1}}));
+    EXPECT_EQ(game.Look().weapon, "Ball");
+    EXPECT_EQ(Scene::FindComponent<PistolController>(), nullptr);
+}
+
+TEST_F(ShotCycle, SwitchingWeaponsInMidDragStopsThePistolsAndLeavesACrossbowAtTheAnchor) {
+    Start({{Pistol, 9}, {Crossbow, 1}});
+    Pull({-2.5f, -1.3f});
+    Controller().SetActiveWeaponType(Crossbow);
+    const Vec2 place = Scene::FindComponent<BulletCrossbowController>()->Object().Parent()->Position();
+    EXPECT_EQ(place, Vec2(Controller().gooLineController().anchor()));
+
+    Controller().SetActiveWeaponType(Bomb);
+    EXPECT_EQ(game.Look().weapon, "Crossbow");
+
+    const std::uint32_t before = Shots(Pistol);
+    game.RunFor(0.5f);
+    Controller().SetActiveWeaponType(Pistol);
+    game.RunFor(1);
+    EXPECT_EQ(Shots(Pistol), before);
+}
+
+TEST_F(ShotCycle, ADragBegunAsTheLineLeavesDoesNotThrowABoughtShot) {
+    Start({{Ball, 1}});
+    game.Throw({1, 0.5f});
+    Pull({0, -2.6f});
+    game.RunFor(0.3f);
+    Controller().AddExtraBullets(Bomb, 2, false);
+    game.RunFor(0.5f);
+    game.Release();
+    game.RunFor(0.5f);
+    EXPECT_EQ(Shots(Bomb), 2u);
+    EXPECT_TRUE(game.Look().playable);
+}
+
+TEST_F(ShotCycle, ExtraShotsNeverWrapAround) {
+    Start({{Ball, Loadout::kUnlimited}});
+    game.Throw({1, 0.5f});
+    Controller().AddExtraBullets(Ball, 5, false);
+    EXPECT_EQ(Shots(Ball), Loadout::kUnlimited);
+}
+
+TEST_F(ShotCycle, AnEmptyLoadoutLeavesNothingToThrow) {
+    UseLoadout(kLevel, {});
+    game.Press("BtnPlayPressed");
+    game.RunUntil([] { return Controller().gooLineController().IsRunning(); });
+    Pull({0, -2});
+    game.Release();
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Look().weapon, std::nullopt);
+    EXPECT_TRUE(game.Look().projectiles.empty());
+}
+
+}  // namespace
+}  // namespace brivolt

@@ -5,8 +5,11 @@
 #include "audio/AudioSettings.h"
 #include "audio/SoundController.h"
 #include "core/Log.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/sound/AudioSource.h"
+#include "game/effects/EffectController.h"
+#include "game/effects/SplinterController.h"
 
 namespace brivolt {
 
@@ -20,6 +23,7 @@ void BulletBombController::Describe(Fields& fields) {
     fields("maxShadowOffset", maxShadowOffset);
     fields("rotationMax", rotationMax);
     fields("splinters", splinters);
+    fields("fuseParticles", _fuseParticles);
 }
 
 void BulletBombController::UpdateInactiveBullet(float /*dt*/, float normalizedTension) {
@@ -32,6 +36,7 @@ void BulletBombController::UpdateInactiveBullet(float /*dt*/, float normalizedTe
 
 void BulletBombController::StartFuse() {
     if (std::exchange(_fuseBurns, true)) return;
+    if (_fuseParticles) _fuseParticles->Play();
     _bombFuseAudioSource =
         SoundController::Instance()->PlayAudioClip(AudioSettings::bombFuseEffect(), 1, 1, true);
     Log::Black("StartBombFuseSound");
@@ -39,6 +44,7 @@ void BulletBombController::StartFuse() {
 
 void BulletBombController::StopFuse() {
     if (!std::exchange(_fuseBurns, false)) return;
+    if (_fuseParticles) _fuseParticles->Stop();
     AudioSource* source = std::exchange(_bombFuseAudioSource, nullptr);
     if (SoundController* sound = SoundController::InstanceIfCreated(); sound && source)
         sound->StopAudioClip(source);
@@ -89,7 +95,7 @@ void BulletBombController::ShowHeight(float progress) {
 
 void BulletBombController::MirrorAtSides() {
     const Vec2 position = Position();
-    if (!(std::abs(position.x) > _gameSize.x)) return;
+    if (std::abs(position.x) <= _gameSize.x) return;
     const float edge = std::copysign(_gameSize.x, position.x);
     initPosition.x = 2 * edge - initPosition.x;
     deltaPath.x = -deltaPath.x;
@@ -102,14 +108,19 @@ void BulletBombController::Land() {
     PlaceAt(initPosition + deltaPath);
 
     // The bomb counts as flying until its blast has faded, so that no offer opens over it.
-    Explode(HapticPreset::HeavyImpact);
-    MarkToDestroy();
+    const SceneObject* blast = Explode(HapticPreset::HeavyImpact);
+    if (auto* effect = blast ? blast->FindComponent<EffectController>() : nullptr) {
+        _boomFinished = effect->Finished.Subscribe([this] { MarkToDestroy(); });
+    } else {
+        MarkToDestroy();
+    }
     face->SetActive(false);
     shadow->SetActive(false);
 
     while (splinters && splinters->ChildCount() > 0) {
         SceneObject& splinter = *splinters->Children().back();
         splinter.SetParent(Object().Parent());
+        splinter.GetComponent<SplinterController>().AnimateWithAddRotation(rotation);
     }
 }
 

@@ -38,6 +38,7 @@ private:
     float maxShadowOffset = 2;
     float rotationMax = 30;
     Handle<SceneObject> splinters;
+    Handle<ParticleSystem> _fuseParticles;
 
     Vec2 initPosition{};
     Vec2 deltaPath{};

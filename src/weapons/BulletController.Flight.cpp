@@ -38,9 +38,8 @@ void BulletController::UpdateActiveBullet(float dt) {
 }
 
 bool BulletController::HasLeftField() const {
-    // Negated, so that a position that is not a number has left too.
     const Vec2 distance = glm::abs(Position());
-    return !(distance.x <= kFieldBound && distance.y <= kFieldBound);
+    return distance.x > kFieldBound || distance.y > kFieldBound;
 }
 
 bool BulletController::DestroyIfOutside() {

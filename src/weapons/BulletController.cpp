@@ -61,7 +61,8 @@ void BulletController::MeasureField() {
 }
 
 void BulletController::Update(float dt) {
-    if (_destroy) {
+    // A position that is not a number is out of the field, even for the kinds that cannot otherwise leave it.
+    if (_destroy || (_activated && glm::any(glm::isnan(Position())))) {
         Retire();
         return;
     }

@@ -3,10 +3,12 @@
 #include <limits>
 
 #include "audio/AudioSettings.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
+#include "game/effects/LaserFlashController.h"
 #include "game/pools/PooledGameplayObject.h"
 #include "weapons/BulletsInLevels.h"
 #include "weapons/LaserRayController.h"
@@ -36,6 +38,7 @@ void BulletLaserController::Describe(Fields& fields) {
     fields("redFlash", _redFlash);
     fields("centerFlash", _centerFlash);
     fields("styckTemplate", _styckTemplate);
+    fields("laserParticles", _laserParticles);
 }
 
 void BulletLaserController::OnCreate() {
@@ -52,6 +55,12 @@ void BulletLaserController::OnEnable() {
 void BulletLaserController::UpdateInactiveBullet(float /*dt*/, float normalizedTension) {
     const float charge = Clamp01((normalizedTension - kStartTension) / (1 - kStartTension));
     _redFlash->SetLocalScale(charge);
+    if (normalizedTension > kStartTension) {
+        if (!_laserParticles->IsPlaying()) _laserParticles->Play();
+        _laserParticles->SetRateOverTime(10 + 10 * charge);
+    } else if (_laserParticles->IsPlaying()) {
+        _laserParticles->Stop();
+    }
 }
 
 void BulletLaserController::Throw(Vec2 trowDirection, float speedFactor, int /*index*/, bool rotateToDefault,
@@ -119,7 +128,8 @@ void BulletLaserController::FlashMuzzle(Vec3 position) {
     if (red) red->SetLocalScale(1);
     for (SceneObject* flash :
          {red, SpawnOrCopy(GameplayPoolRegistry::LaserCenterFlash, _centerFlash, position)}) {
-        if (flash) ReleaseOrDestroy(*flash);
+        if (flash)
+            flash->GetComponent<LaserFlashController>().FadeOutAndDestroy(BulletsInLevels::LaserDuration());
     }
 }
 

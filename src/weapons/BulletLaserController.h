@@ -38,6 +38,7 @@ private:
     Handle<SceneObject> _redFlash;
     const Template* _centerFlash = nullptr;
     const Template* _styckTemplate = nullptr;
+    Handle<ParticleSystem> _laserParticles;
 
     Handle<Collider> _lastObstacleCollider;
 };

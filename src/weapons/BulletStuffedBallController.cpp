@@ -1,6 +1,7 @@
 #include "weapons/BulletStuffedBallController.h"
 
 #include "engine/scene/Fields.h"
+#include "game/effects/SplinterController2.h"
 #include "platform/Haptics.h"
 #include "weapons/Spawning.h"
 #include "weapons/SpriteAnimation.h"
@@ -53,6 +54,7 @@ void BulletStuffedBallController::Burst(const Hit& hit) {
     for (int i = _splinters ? _splinters->ChildCount() - 1 : -1; i >= 0; --i) {
         SceneObject& splinter = _splinters->Child(i);
         splinter.SetActive(true);
+        splinter.GetComponent<SplinterController2>().AnimateWithAddRotation();
     }
     BulletCollided(direction(), true);
     MarkToDestroy();

@@ -2,6 +2,7 @@
 
 #include "animation/Animator2D.h"
 #include "engine/scene/Fields.h"
+#include "game/effects/ShellController.h"
 #include "platform/Haptics.h"
 #include "weapons/BulletController.h"
 #include "weapons/Spawning.h"
@@ -75,6 +76,8 @@ void PistolController::EjectShell() {
     SceneObject* shell = SpawnUnder(Object(), GameplayPoolRegistry::Shell, shellTemplate);
     if (!shell) return;
     shell->SetLocalPosition(kShellPosition);
+    shell->GetComponent<ShellController>().AnimateWithDirection(LeftFiresNext() ? 1 : -1,
+                                                                Object().Rotation());
     shell->SetParent(Object().Parent());
 }
 

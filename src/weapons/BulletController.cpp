@@ -5,6 +5,7 @@
 #include "engine/resources/Template.h"
 #include "engine/scene/Fields.h"
 #include "game/GameController.h"
+#include "game/aiming/GooLineController.h"
 #include "game/pools/PooledGameplayObject.h"
 #include "platform/Haptics.h"
 
@@ -48,6 +49,9 @@ void BulletController::OnCreate() {
 void BulletController::OnEnable() {
     Listen(GameController::OnGameResetted, [this] {
         if (_activated) Retire();
+    });
+    Listen(GooLineController::OnUpdated, [this](auto /*offset*/, bool /*sightActive*/, float tension) {
+        _gooLineNormalizedStretch = tension;
     });
 }
 
@@ -163,10 +167,13 @@ void BulletController::TurnPictures(float degrees) {
     if (shadow) shadow->SetRotation(degrees);
 }
 
-SceneObject* BulletController::AddEffect(const Template*, Vec2, float) {
-    return nullptr;
+SceneObject* BulletController::AddEffect(const Template* effect, Vec2 position, float rotation) {
+    GameController* game = GameController::Instance();
+    return game ? game->AddParticlesEffect(effect, {position, 0}, rotation) : nullptr;
 }
 
-void BulletController::AddToFlight(SceneObject&) {}
+void BulletController::AddToFlight(SceneObject& projectile) {
+    if (GameController* game = GameController::Instance()) game->AddBulletToList(projectile);
+}
 
 }  // namespace brivolt

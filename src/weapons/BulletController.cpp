@@ -169,7 +169,7 @@ void BulletController::TurnPictures(float degrees) {
 
 SceneObject* BulletController::AddEffect(const Template* effect, Vec2 position, float rotation) {
     GameController* game = GameController::Instance();
-    return game ? game->AddParticlesEffect(effect, {position, 0}, rotation) : nullptr;
+    return game ? game->AddParticlesEffect(effect, position, rotation) : nullptr;
 }
 
 void BulletController::AddToFlight(SceneObject& projectile) {

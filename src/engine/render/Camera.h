@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ChangeFinder.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
@@ -66,7 +67,7 @@ private:
     std::uint32_t _layerMask = 0;
     std::shared_ptr<Texture> _targetTexture;
     bool _owesPicture = false;  // was enabled since the last frame that was drawn
-    std::optional<std::size_t> _lastPicture;
+    ChangeFinder _changes;
 };
 
 }  // namespace brivolt

@@ -102,20 +102,15 @@ void DrawList::AddMesh(const Texture* texture, const Mesh& mesh, const Affine& p
     }
 }
 
-std::size_t DrawList::Fingerprint() const {
+std::size_t DrawList::Batch::Fingerprint() const {
     brivolt::Fingerprint print;
-    const auto addTexture = [&print](const Texture* texture) {
-        print.Add(texture).Add(texture ? texture->revision() : 0);
-    };
-    print.AddAll(vertices()).AddAll(indices());
-    for (const Batch& batch : _batches) {
-        addTexture(batch.texture);
-        print.Add(batch.material).Add(batch.indexCount);
-        if (!batch.material) continue;
-        for (const Material::Property& property : batch.material->properties()) {
-            print.Add(property.value);
-            addTexture(property.texture.get());
-        }
+    const auto addTexture = [&print](const Texture* used) { print.Add(used).Add(used ? used->revision() : 0); };
+    addTexture(texture);
+    if (!material) return print.value();
+    print.Add(material);
+    for (const Material::Property& property : material->properties()) {
+        print.Add(property.value);
+        addTexture(property.texture.get());
     }
     return print.value();
 }

@@ -31,6 +31,9 @@ public:
         Rect view;                 ///< for the material's shader
         std::uint32_t firstIndex;
         std::uint32_t indexCount;
+
+        /// Changes with the texture, its picture, the material or any of its properties.
+        std::size_t Fingerprint() const;
     };
 
     void Clear();
@@ -60,9 +63,6 @@ public:
     std::span<const Vertex> vertices() const { return _vertices; }
     std::span<const std::uint32_t> indices() const { return _indices; }
     std::span<const Batch> batches() const { return _batches; }
-
-    /// The same for two lists that give the same picture, the state of their textures and materials included.
-    std::size_t Fingerprint() const;
 
 private:
     /// Adds triangles over the vertices that are added next.

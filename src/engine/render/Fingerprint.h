@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 
 namespace brivolt {
@@ -9,15 +8,10 @@ namespace brivolt {
 class Fingerprint {
 public:
     template <class T>
-    Fingerprint& AddAll(std::span<const T> values) {
-        const std::string_view bytes(reinterpret_cast<const char*>(values.data()), values.size_bytes());
+    Fingerprint& Add(const T& value) {
+        const std::string_view bytes(reinterpret_cast<const char*>(&value), sizeof value);
         _value = _value * 31 + std::hash<std::string_view>()(bytes);
         return *this;
-    }
-
-    template <class T>
-    Fingerprint& Add(const T& value) {
-        return AddAll(std::span(&value, 1));
     }
 
     std::size_t value() const { return _value; }

@@ -8,7 +8,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/Fingerprint.h"
 #include "engine/render/gles/Device.h"
 #include "engine/scene/SceneObject.h"
 
@@ -25,10 +24,11 @@ bool Renderer::Draw(const Viewport& viewport, const std::function<void(DrawList&
     _list.Clear();
     if (const Camera* camera = Camera::Main()) Collect(*camera, drawables);
     overlay(_list);
-    const std::size_t picture = Fingerprint().Add(_list.Fingerprint()).Add(viewport).value();
-    if (std::exchange(_lastPicture, picture) == picture) return false;
+    std::optional<Rect> changed = _changes.Compare(_list);
+    if (std::exchange(_shownIn, viewport) != viewport) changed = {{0, 0}, {1, 1}};
+    if (!changed) return false;
 
-    _device->DrawToWindow(_list, viewport);
+    _device->DrawToWindow(_list, viewport, *changed);
     _drawCalls = targetCalls + static_cast<int>(_list.batches().size());
     return true;
 }
@@ -55,8 +55,7 @@ int Renderer::RefreshTargets(std::span<Drawable* const> drawables) {
 
         _list.Clear();
         Collect(*camera, drawables);
-        const std::size_t picture = _list.Fingerprint();
-        if (std::exchange(camera->_lastPicture, picture) == picture) continue;
+        if (!camera->_changes.Compare(_list)) continue;
 
         _device->DrawToTexture(_list, *camera->_targetTexture);
         camera->_targetTexture->MarkRedrawn();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/render/ChangeFinder.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Viewport.h"
@@ -23,7 +24,8 @@ class Drawable;
 /// may run any number of frames between two pictures.
 ///
 /// Filling pixels is what costs on a machine without a GPU, so no picture, on screen or in a texture, is
-/// drawn again while its triangles, textures and materials stay the same.
+/// drawn again while its triangles, textures and materials stay the same, and on screen only the part
+/// around what has changed is.
 class Renderer {
 public:
     Renderer();
@@ -33,7 +35,7 @@ public:
     bool Draw(const Viewport& viewport, const std::function<void(DrawList&)>& overlay);
 
     /// The window has lost its picture, so the next one is drawn whatever it shows.
-    void Invalidate() { _lastPicture.reset(); }
+    void Invalidate() { _shownIn.reset(); }
 
     /// Of the last frame that was drawn.
     int drawCalls() const { return _drawCalls; }
@@ -48,7 +50,8 @@ private:
 
     std::unique_ptr<gles::Device> _device;
     DrawList _list;
-    std::optional<std::size_t> _lastPicture;
+    ChangeFinder _changes;
+    std::optional<Viewport> _shownIn;
     int _drawCalls = 0;
 };
 

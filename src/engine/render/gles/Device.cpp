@@ -47,11 +47,40 @@ void Device::DrawToTexture(const DrawList& list, const Texture& target) {
     Draw(list);
 }
 
-void Device::DrawToWindow(const DrawList& list, const Viewport& viewport) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+void Device::DrawToWindow(const DrawList& list, const Viewport& viewport, const Rect& changed) {
+    constexpr float kMostWorthPatching = 0.8f;  // of the area; above it the copying costs more than it saves
+
     glClearColor(0, 0, 0, 1);
+    const auto [x, y, width, height] = viewport;
+    if (changed.Size().x * changed.Size().y > kMostWorthPatching) {
+        _keptPictureIsCurrent = false;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(x, y, width, height);
+        Draw(list);
+        return;
+    }
+
+    UpdateKeptPicture(list, {width, height}, changed);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlitFramebuffer(0, 0, width, height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Device::UpdateKeptPicture(const DrawList& list, PixelSize size, const Rect& changed) {
+    if (!_keptPicture || _keptPicture->size() != size) {
+        _keptPicture = Texture::Target(size);
+        _keptPictureIsCurrent = false;
+    }
+    CopyOf(*_keptPicture).BindAsTarget();
+    glViewport(0, 0, size.x, size.y);
+
+    const PixelSize from = glm::floor(changed.min * Vec2(size));
+    const PixelSize to = glm::ceil(changed.max * Vec2(size));
+    glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+    if (_keptPictureIsCurrent) glEnable(GL_SCISSOR_TEST);
     Draw(list);
+    glDisable(GL_SCISSOR_TEST);
+    _keptPictureIsCurrent = true;
 }
 
 std::vector<std::uint8_t> Device::ReadWindow(PixelSize size) {

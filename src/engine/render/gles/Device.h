@@ -25,13 +25,14 @@ public:
     /// Over transparent black.
     void DrawToTexture(const DrawList& list, const Texture& target);
 
-    /// Over opaque black.
-    void DrawToWindow(const DrawList& list, const Viewport& viewport);
+    /// Over opaque black. Outside `changed`, in shares of the viewport, the picture is that of the last call.
+    void DrawToWindow(const DrawList& list, const Viewport& viewport, const Rect& changed);
 
     /// RGBA, bottom row first.
     static std::vector<std::uint8_t> ReadWindow(PixelSize size);
 
 private:
+    void UpdateKeptPicture(const DrawList& list, PixelSize size, const Rect& changed);
     void Draw(const DrawList& list);
 
     /// False when the batch cannot be drawn.
@@ -43,6 +44,10 @@ private:
     GLuint _indexBuffer = 0;
     std::map<std::string, Program, std::less<>> _programs;
     std::map<const Texture*, TextureCopy> _textures;
+
+    // A window forgets its picture once it is shown, so small changes are made to this copy of it.
+    std::shared_ptr<Texture> _keptPicture;
+    bool _keptPictureIsCurrent = false;
 };
 
 }  // namespace brivolt::gles

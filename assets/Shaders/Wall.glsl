@@ -21,7 +21,7 @@ void main() {
 
     // The grain also hides the steps that eight bits leave in so dark a gradient.
     float grain = fract(52.98 * fract(dot(gl_FragCoord.xy, vec2(0.06711, 0.00584))));
-    float surface = mix(0.58, 0.9 + 0.16 * scatter(floor(bricks)) + 0.08 * within.y, face * face);
+    float surface = mix(0.66, 0.9 + 0.16 * scatter(floor(bricks)) + 0.08 * within.y, face * face);
 
     vec4 lit = texture(light, place / lightSize + 0.5);
     color = vec4((ambient * lit.a + lit.rgb) * surface + (grain - 0.5) / 160.0, 1.0);

@@ -2,15 +2,21 @@
 
 #include "game/GameController.h"
 
+#include <fmt/format.h>
+
 #include "animation/Animator2D.h"
 #include "audio/AudioSettings.h"
 #include "core/DataManager.h"
 #include "core/GameSettings.h"
+#include "engine/physics/PolygonCollider.h"
+#include "engine/pool/Pooler.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "game/effects/BreakeEffectController.h"
 #include "game/pools/GameplayPoolRegistry.h"
+#include "platform/DeviceLog.h"
 #include "platform/Haptics.h"
 
 namespace brivolt {
@@ -63,6 +69,32 @@ void GameController::OnLampStateChanged(LampController::LampState state) {
     if (state != LampController::LampState::Broken || lampBreakEffectCooldown > 0) return;
     lampBreakEffectCooldown = kLampBreakSoundSpacing;
     AudioSettings::PlayGameEffect(GameEffect::LampBreak);
+}
+
+void GameController::AddLampBreakEffect(const SceneObject& lamp, const PolygonCollider* collider,
+                                        const Mesh* normalMesh, const Mesh* mirroredMesh) {
+    if (!collider || !collider->HasOutline()) return;
+    const Mesh* mesh = lamp.LocalScale().x < 0 ? mirroredMesh : normalMesh;
+    if (!mesh) {
+        DeviceLog::Error(fmt::format("[GameController] Missing generated break-effect mesh for {}",
+                                     collider->Object().Name()));
+        return;
+    }
+    Pooler* pooler = Pooler::Instance();
+    if (!pooler || !pooler->HasPool(BreakeEffectController::PoolName)) {
+        DeviceLog::Error("[GameController] The pool of break effects is unavailable");
+        return;
+    }
+
+    SceneObject& burst = pooler->Take(BreakeEffectController::PoolName, {Vec2(lamp.Position()), kEffectZ}, 0);
+    auto* controller = burst.FindComponent<BreakeEffectController>();
+    if (!controller) {
+        DeviceLog::Error("[GameController] The pooled break effect has no BreakeEffectController");
+        pooler->Release(BreakeEffectController::PoolName, burst);
+        return;
+    }
+    burst.SetParent(_particlesContaner);
+    controller->PlayFromCollider(collider, mesh);
 }
 
 void GameController::AddSparklesEffect(Vec2 hitPosition) {

@@ -13,6 +13,7 @@
 #include "core/DataManager.h"
 #include "engine/scene/Random.h"
 #include "game/aiming/GooLineController.h"
+#include "game/effects/BreakeEffectController.h"
 #include "game/levels/LevelController.h"
 #include "game/pools/GameplayPoolRegistry.h"
 #include "ui/screens/BtnShopController.h"
@@ -105,6 +106,7 @@ void GameController::TearDownScene() {
         _level->SetActive(false);
         _level->Destroy();
     }
+    BreakeEffectController::ReleaseAllPooled();
     for (const auto& effect : _particlesContaner->Children()) effect->Destroy();
 }
 

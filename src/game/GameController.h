@@ -83,6 +83,8 @@ public:
     void PassLevel();
 
     // GameController.Effects.cpp
+    void AddLampBreakEffect(const SceneObject& lamp, const PolygonCollider* collider, const Mesh* normalMesh,
+                            const Mesh* mirroredMesh);
     void AddSparklesEffect(Vec2 hitPosition);
     /// Null without a template.
     SceneObject* AddParticlesEffect(const Template* effect, Vec2 position, float rotation);

@@ -9,13 +9,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
-#include "game/levels/LampController.h"
-#include "game/screenfit/EventDrivenRenderChain.h"
 #include "platform/desktop/OffscreenContext.h"
+#include "support/Game.h"
 
 namespace brivolt {
 namespace {
@@ -26,7 +23,7 @@ void InWholeProcess(benchmark::internal::Benchmark* benchmark) {
     benchmark->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
-struct Canvas540 {
+struct BenchWindow {
     OffscreenContext context{kWindow.width, kWindow.height};
     Renderer renderer;
 
@@ -40,7 +37,7 @@ struct Canvas540 {
 /// The yardstick for the others: one texture over the whole window, not even blended.
 void DrawPlainPass(benchmark::State& state) {
     BenchWorld bench;
-    Canvas540 window;
+    BenchWindow window;
     const auto texture = Texture::Target({kWindow.width, kWindow.height});
     Material copy(std::make_shared<Shader>(Shader{"copy", "void main() { color = texture(picture, uv); }"}));
     copy.SetOpaque(true);
@@ -56,12 +53,14 @@ BENCHMARK(DrawPlainPass)->Apply(InWholeProcess);
 /// Goal: one draw call.
 void DrawThousandSprites(benchmark::State& state) {
     BenchWorld bench;
-    Canvas540 window;
+    BenchWindow window;
     Scene::Create("Camera").AddComponent<Camera>().SetOrthographicSize(11);
     for (int i = 0; i < 1000; ++i) {
         SceneObject& object = Scene::Create("Sprite");
-        object.SetPosition({Random::Range(-6.0f, 6.0f), Random::Range(-11.0f, 11.0f), Random::Range(-1.0f, 1.0f)});
-        object.AddComponent<SpriteRenderer>().SetSprite(SpriteAtlas::Find(i % 2 ? "effects/spark" : "effects/shard1"));
+        object.SetPosition(
+            {Random::Range(-6.0f, 6.0f), Random::Range(-11.0f, 11.0f), Random::Range(-1.0f, 1.0f)});
+        object.AddComponent<SpriteRenderer>().SetSprite(
+            SpriteAtlas::Find(i % 2 ? "effects/spark" : "effects/shard1"));
     }
     window.Redraw();
     for ([[maybe_unused]] auto frame : state) window.Redraw();
@@ -69,31 +68,33 @@ void DrawThousandSprites(benchmark::State& state) {
 }
 BENCHMARK(DrawThousandSprites)->Apply(InWholeProcess);
 
-void DrawWall(benchmark::State& state) {
-    BenchWorld bench;
-    Canvas540 window;
-    Scene::Instantiate(Resources::Require<Template>("templates/stage/Stage"));
-    window.Redraw();
-    for ([[maybe_unused]] auto frame : state) window.Redraw();
-}
-BENCHMARK(DrawWall)->Apply(InWholeProcess);
-
-void DrawLevel(benchmark::State& state) {
-    BenchWorld bench;
-    Canvas540 window;
-    auto& st = Scene::Instantiate(Resources::Require<Template>("templates/stage/Stage"));
-    auto& l = Scene::Instantiate(Resources::Require<Template>("levels/butterfly"));
-    l.Walk([](SceneObject& o) { if (o.Layer() == 9) o.SetLayer(8); });
-    auto chains = st.FindComponentsBelow<Camera>();
-    window.Redraw();
+/// Goals: at most 2.5 plain passes a frame, in at most 30 calls. Draws the two seconds after a throw at a
+/// lamp, on the level with that index.
+void DrawFrameOfPlay(benchmark::State& state) {
+    constexpr int kFramesOfAThrow = 120;
+    std::optional<Game> game;
+    int frames = 0;
+    int mostCalls = 0;
     for ([[maybe_unused]] auto frame : state) {
-        if (state.range() == 2) { auto o = [] { auto& b = Scene::Create("b"); b.AddComponent<SpriteRenderer>().SetSprite(SpriteAtlas::Find("effects/flash")); return &b; }; 
-        static SceneObject* p; if (!Scene::Root().Find("b")) p = o(); p->SetPosition({Random::Range(0.f,1.f),0,0}); window.renderer.Draw(kWindow, [](DrawList&){}); glFinish(); continue; }
-        if (state.range()) { l.SetLocalRotation(Random::Range(0.f,1.f)); for (auto* c : chains) c->SetEnabled(true); }
-        window.Redraw();
+        if (frames++ % kFramesOfAThrow == 0) {
+            state.PauseTiming();
+            game.emplace(Game::Options{.level = static_cast<int>(state.range()),
+                                       .seed = static_cast<std::uint64_t>(frames)});
+            game->StartLevel();
+            game->RunFor(2);
+            game->driver().Draw(20);
+            game->ThrowAt(game->Look().lamps.front().at);
+            game->driver().Draw();
+            glFinish();
+            state.ResumeTiming();
+        }
+        game->driver().Draw();
+        glFinish();
+        mostCalls = std::max(mostCalls, game->driver().drawCalls());
     }
+    state.counters["drawCalls"] = mostCalls;
 }
-BENCHMARK(DrawLevel)->Arg(0)->Arg(1)->Arg(2)->Apply(InWholeProcess);
+BENCHMARK(DrawFrameOfPlay)->Arg(5)->Arg(30)->Iterations(360)->Apply(InWholeProcess);
 
 }  // namespace
 }  // namespace brivolt

@@ -52,6 +52,7 @@ public:
 
     Snapshot Look() const { return TakeSnapshot(_application); }
 
+    int drawCalls() const { return _application.drawCalls(); }
     ManualClock& clock() { return _clock; }
     const CountingHaptics& haptics() const { return _haptics; }
 

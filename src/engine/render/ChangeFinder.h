@@ -21,7 +21,7 @@ private:
     static constexpr int kStrips = 32;
     using Strips = std::array<std::uint64_t, kStrips>;
 
-    std::array<Strips, 2> _last{};  // columns, then rows
+    std::optional<std::array<Strips, 2>> _last;  // columns, then rows
 };
 
 }  // namespace brivolt

@@ -104,7 +104,9 @@ void DrawList::AddMesh(const Texture* texture, const Mesh& mesh, const Affine& p
 
 std::size_t DrawList::Batch::Fingerprint() const {
     brivolt::Fingerprint print;
-    const auto addTexture = [&print](const Texture* used) { print.Add(used).Add(used ? used->revision() : 0); };
+    const auto addTexture = [&print](const Texture* used) {
+        print.Add(used).Add(used ? used->revision() : 0);
+    };
     addTexture(texture);
     if (!material) return print.value();
     print.Add(material);

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
+#include "game/GameController.h"
 #include "game/Layers.h"
 #include "game/levels/LevelController.h"
 
@@ -82,9 +83,14 @@ void LampController::Blink() {
     if (Object().IsActive() && _lampState == LampState::On) StartRoutine(BlinkRoutine());
 }
 
-void LampController::BreakLamp([[maybe_unused]] bool addSparkles, [[maybe_unused]] Vec2 hitPosition) {
+void LampController::BreakLamp(bool addSparkles, Vec2 hitPosition) {
+    const bool hadCurrent = _lampState != LampState::Off;
     StopAllRoutines();
     SetLampState(LampState::Broken);
+    if (GameController* game = GameController::Instance()) {
+        game->AddLampBreakEffect(Object(), _collider, _breakEffectMesh, _breakEffectMirroredMesh);
+        if (hadCurrent && addSparkles) game->AddSparklesEffect(hitPosition);
+    }
     Object().SetActive(false);
     OnLampVisualChanged.Raise();
 }

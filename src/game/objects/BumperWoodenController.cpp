@@ -6,6 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
+#include "game/GameController.h"
 #include "game/objects/ParticleController.h"
 
 namespace brivolt {
@@ -89,6 +90,7 @@ void BumperWoodenController::FallApart() {
         piece->Activate();
     }
     Object().Destroy();
+    if (GameController* game = GameController::Instance()) game->RequestShadowsRender();
 }
 
 }  // namespace brivolt

@@ -62,6 +62,25 @@ TEST_F(Drawing, PassesOverAFrameInWhichNothingVisibleChanged) {
     EXPECT_TRUE(Draw());
 }
 
+TEST_F(Drawing, APicturePatchedWhereItChangedIsTheSameAsOneDrawnWhole) {
+    Spawn("use: templates/stage/Stage");
+    Spawn("{position: [0, 0, -1], SpriteRenderer: {sprite: effects/ring}}");
+    SceneObject& mover = Spawn("SpriteRenderer: {sprite: effects/flash}");
+    Step();
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 6; ++i) {
+            mover.SetLocalPosition({i * 1.3f - 3, static_cast<float>(i * round), 0});
+            EXPECT_TRUE(Draw());
+        }
+        const std::vector<std::uint8_t> patched = gles::Device::ReadWindow(kSize);
+        renderer.Invalidate();
+        Draw();
+        // The grain of the wall may round either way.
+        const auto alike = [](int a, int b) { return std::abs(a - b) <= 2; };
+        EXPECT_TRUE(std::ranges::equal(patched, gles::Device::ReadWindow(kSize), alike));
+    }
+}
+
 TEST_F(Drawing, ALampLightsTheWallEvenIfTheFrameThatAskedForItWasNeverDrawn) {
     const LogCapture log;
     SceneObject& stage = Spawn("use: templates/stage/Stage");

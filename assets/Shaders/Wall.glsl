@@ -20,7 +20,7 @@ void main() {
     float face = min(min(toJoint.x, toJoint.y) / kJoint, 1.0);
 
     // The grain also hides the steps that eight bits leave in so dark a gradient.
-    float grain = fract(52.98 * fract(dot(gl_FragCoord.xy, vec2(0.06711, 0.00584))));
+    float grain = fract(52.98 * fract(dot(place, vec2(2.918, 0.254))));
     float surface = mix(0.66, 0.9 + 0.16 * scatter(floor(bricks)) + 0.08 * within.y, face * face);
 
     vec4 lit = texture(light, place / lightSize + 0.5);

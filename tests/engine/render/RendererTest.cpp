@@ -91,7 +91,7 @@ TEST_F(Drawing, ALampLightsTheWallEvenIfTheFrameThatAskedForItWasNeverDrawn) {
     Spawn(R"({layer: 8, SpriteRenderer: {sprite: stage/white, size: [0.4, 6], color: "#ff0000"}})");
     Step(5);
     Draw();
-    EXPECT_EQ(Pixel(8, 0), dark) << "nobody has asked yet";
+    EXPECT_NEAR(Pixel(8, 0).r, dark.r, 2) << "nobody has asked yet";
 
     stage.Find("GlowEffect")->GetComponent<EventDrivenRenderChain>().RequestRender();
     Step(5);

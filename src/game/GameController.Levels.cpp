@@ -6,7 +6,6 @@
 #include "core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
-#include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "game/levels/BreakEffectMeshCatalogRuntime.h"
 #include "game/levels/LampBreakMeshCatalog.h"
@@ -38,8 +37,10 @@ void GameController::StartNewGame() {
         Log::Info("[GameController] StartNewGame ignored because a start is already in progress");
         return;
     }
-    _currentNewLevelSeed = Random::Next();
-    SetGameState(GameState::Game, 0);
+    _isStartingGame = true;
+    DataManager::Instance()->GetCurrentLevelAssignmentAsync([self = Handle(this)](const auto& assignment) {
+        if (self) self->StartAssignedLevel(assignment);
+    });
 }
 
 void GameController::ParseLevelsData() {

@@ -23,6 +23,7 @@ void GameController::PassLevel() {
     _levelPassed = true;
     data.levelNotContinued = false;
     data.levelSkipped = false;
+    ReportLevelEnd();
     data.SetCurrentLevel(Successor(data.currentLevel()));
 
     data.SetCurrentScore(Successor(data.currentScore()));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "game/GameState.h"
 #include "game/levels/LampController.h"
+#include "remote_assignment/VantroRecords.h"
 #include "ui/localization/LocalizBubbleController.h"
 #include "weapons/Loadout.h"
 #include "weapons/ReadyWeaponCache.h"
@@ -60,6 +62,7 @@ public:
     void BtnPlayPressed();
     void StartNewGame();
     std::string GetTemplatePathWithIndex(int index) const;
+    const std::optional<VantroActivatedNode>& activeVantroNode() const { return _currentVantroNode; }
 
     // GameController.Shots.cpp
     /// Undefined when no weapon has shots left.
@@ -131,6 +134,12 @@ private:
     SceneObject& LoadMenuScene(const Template* lamps);
     const LampBreakMeshCatalog* LoadMenuBreakMeshCatalog(const Template* lamps) const;
     SceneObject& GenerateLevel();
+
+    // GameController.Assignments.cpp
+    void StartAssignedLevel(const std::optional<VantroNodeAssignment>& assignment);
+    std::optional<VantroActivatedNode> ResolveCurrentVantroNodeForReporting() const;
+    /// For a level that was passed or skipped. A lost one has no end.
+    void ReportLevelEnd();
 
     // GameController.Shots.cpp
     void ResetBullets();
@@ -207,6 +216,8 @@ private:
     // The level
     std::vector<std::string> levelsList;
     std::uint32_t _currentNewLevelSeed = 0;
+    std::optional<VantroNodeAssignment> _currentVantroAssignment;
+    std::optional<VantroActivatedNode> _currentVantroNode;
     bool _isStartingGame = false;
     bool _levelOpen = false;  // built, and neither passed, skipped nor lost
     bool _levelPassed = false;

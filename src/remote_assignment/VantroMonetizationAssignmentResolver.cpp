@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/DataManager.h"
+#include "game/GameController.h"
 #include "platform/DeviceLog.h"
 #include "platform/Preferences.h"
 #include "remote_assignment/VantroPluginLudra.h"
@@ -93,6 +94,10 @@ Node VantroMonetizationAssignmentResolver::ResolveCurrentLevelNode() {
     Initialize();
     LevelInPlay& level = PerWorld<LevelInPlay>();
     if (HoldsOrRestoresNode(level)) return level._activeLevelNode;
+    if (const GameController* game = GameController::Instance(); game && game->activeVantroNode()) {
+        level.Hold(game->activeVantroNode(), level._activeLevelIndex);
+        return level._activeLevelNode;
+    }
 
     if (!std::exchange(level._missingNodeWarningLogged, true)) {
         Warn(fmt::format("Activated level node is missing. currentLevel: {}, lastActiveLevelIndex: {}",

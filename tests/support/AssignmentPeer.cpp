@@ -137,6 +137,15 @@ Config::Assignment AssignmentPeer::ConfigFor(std::string url) {
             .separators = "<>[]{}()!"};
 }
 
+std::string AssignmentPeer::ConfigTextFor(std::string url) {
+    const Config::Assignment config = ConfigFor(std::move(url));
+    const json assignment = {{"endpoint", config.endpoint},       {"gameName", config.gameName},
+                             {"gameDevName", config.gameDevName}, {"accessKey", config.accessKey},
+                             {"prefix", config.prefix},           {"postfix", config.postfix},
+                             {"separators", config.separators}};
+    return json{{"assignment", assignment}}.dump();
+}
+
 uint32_t AssignmentPeer::SeedFor(std::string_view nodeName) {
     return std::stoul(Cipher::Md5Hex(nodeName).substr(0, 8), nullptr, 16);
 }

@@ -42,6 +42,8 @@ public:
     static std::string DeadUrl();
     /// A complete configuration for a client of the service at `url`.
     static Config::Assignment ConfigFor(std::string url);
+    /// The same as JSON, for --config.
+    static std::string ConfigTextFor(std::string url);
     static uint32_t SeedFor(std::string_view nodeName);
     /// Whether the digest is right for `ConfigFor` at some second from `earliest` to `latest`.
     static bool IsSigned(const Request& request, int64_t earliest, int64_t latest);

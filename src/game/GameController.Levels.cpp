@@ -94,6 +94,8 @@ SceneObject& GameController::GenerateLevel() {
     const std::string path = GetTemplatePathWithIndex(index);
     const Template& layout = Resources::Require<Template>(path);
     SceneObject& level = LoadLevel(layout, LoadCatalog(path, path));
+    PlaceWoodenBumpers(level);
+    PlaceBonuses(level, index);
 
     _ammoUsed = 0;
     _weaponUsedCount.clear();

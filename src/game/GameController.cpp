@@ -43,6 +43,12 @@ void GameController::Describe(Fields& fields) {
     fields("glowEffect", _glowEffect);
     fields("particlesContaner", _particlesContaner);
     fields("sparklesEffectTemplate", _sparklesEffectTemplate);
+    fields("bonusGemTemplate", _bonusGemTemplate);
+    fields("bonusBatteryTemplate", _bonusBatteryTemplate);
+    fields("X2EffectTemplate", _X2EffectTemplate);
+    fields("X3EffectTemplate", _X3EffectTemplate);
+    fields("X4EffectTemplate", _X4EffectTemplate);
+    fields("woodenBumperTemplates", _woodenBumperTemplates);
     fields("lampsLogoTemplate", _lampsLogoTemplate);
     fields("lampsLoseTemplates", _lampsLoseTemplates);
     fields("lampsPassTemplates", _lampsPassTemplates);

@@ -140,6 +140,9 @@ private:
     std::optional<VantroActivatedNode> ResolveCurrentVantroNodeForReporting() const;
     /// For a level that was passed or skipped. A lost one has no end.
     void ReportLevelEnd();
+    // GameController.Placeholders.cpp
+    void PlaceWoodenBumpers(SceneObject& level) const;
+    void PlaceBonuses(SceneObject& level, int levelIndex) const;
 
     // GameController.Shots.cpp
     void ResetBullets();
@@ -196,10 +199,16 @@ private:
     Handle<EventDrivenRenderChain> _glowRenderChain;
 
     // Templates
+    const Template* _bonusGemTemplate = nullptr;
+    const Template* _bonusBatteryTemplate = nullptr;
     const Template* _sparklesEffectTemplate = nullptr;
+    const Template* _X2EffectTemplate = nullptr;
+    const Template* _X3EffectTemplate = nullptr;
+    const Template* _X4EffectTemplate = nullptr;
     const Template* _lampsLogoTemplate = nullptr;
     std::vector<const Template*> _lampsLoseTemplates;
     std::vector<const Template*> _lampsPassTemplates;
+    std::vector<const Template*> _woodenBumperTemplates;
 
     // The state and its scene
     GameState _gameState = GameState::Undefined;

@@ -100,5 +100,14 @@ TEST(LevelBake, ATubeCoversItsSurroundingsOnce) {
     }
 }
 
+TEST(LevelBake, TheTwoSidesOfATubeMeetWithoutACrack) {
+    for (const char* path : {"M 0 0 C 90 -80 200 90 260 0 L 200 120", "ellipse 0 0 90 50"}) {
+        const std::vector<Rib> ribs = RibsAround(FlattenPath(path).at(0), 26);
+        std::vector<std::pair<Vec2, Vec2>> steps;
+        for (size_t i = 1; i < ribs.size(); ++i) steps.emplace_back(ribs[i - 1].center, ribs[i].center);
+        for (const auto& [from, to] : steps) EXPECT_GT(std::ranges::count(steps, std::pair(to, from)), 0) << path;
+    }
+}
+
 }  // namespace
 }  // namespace brivolt::bake

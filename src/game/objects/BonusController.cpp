@@ -8,12 +8,18 @@
 #include "engine/resources/Template.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
+#include "game/GameController.h"
 
 namespace brivolt {
 namespace {
 
 constexpr float kBurstZ = -3;
 constexpr float kShrinkTime = 0.1f;
+
+void Split(BulletController* bullet, int count, int fanDegrees) {
+    GameController* game = GameController::Instance();
+    if (bullet && game) game->CreateBullets(*bullet, count, fanDegrees);
+}
 
 }  // namespace
 
@@ -41,7 +47,7 @@ void BonusController::SetIndex(int index) {
     if (_effect) _effect->SetLocalScale(Vec2(index % 2 != 0 ? -1 : 1, index != 0 && index != 3 ? -1 : 1));
 }
 
-void BonusController::BreakBonus([[maybe_unused]] BulletController* bullet) {
+void BonusController::BreakBonus(BulletController* bullet) {
     // A second hit of this frame may have been found before the collider went off.
     if (std::exchange(_broken, true)) return;
     if (_collider) _collider->SetEnabled(false);
@@ -55,7 +61,9 @@ void BonusController::BreakBonus([[maybe_unused]] BulletController* bullet) {
             AudioSettings::PlayGameEffect(GameEffect::LampSwitchOff);
             break;
         case BonusType::Diamond: CollectDiamond(); break;
-        default: break;
+        case BonusType::X2: Split(bullet, 2, 30); break;
+        case BonusType::X3: Split(bullet, 3, 60); break;
+        case BonusType::X4: Split(bullet, 4, 90); break;
     }
 }
 

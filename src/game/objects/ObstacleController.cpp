@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
+#include "game/GameController.h"
 
 namespace brivolt {
 
@@ -11,7 +12,9 @@ void ObstacleController::Describe(Fields& fields) {
 }
 
 void ObstacleController::OnEnable() {
-    UpdateColor(1);
+    Listen(GameController::OnObstaclesColorChanged, [this](float value) { UpdateColor(value); });
+    const GameController* game = GameController::Instance();
+    UpdateColor(game ? game->colorMultValue() : 1);
 }
 
 void ObstacleController::UpdateColor(float colorMultValue) {

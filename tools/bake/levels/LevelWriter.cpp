@@ -19,6 +19,7 @@ constexpr float kColliderTolerance = 2;
 constexpr float kBarThickness = 36;
 constexpr Vec2 kBarMargin{4, 4};
 constexpr float kStudRadius = 62;
+constexpr float kWireOverrun = 500;
 
 // Behind the unlit pictures, in front of the shadows.
 constexpr double kWireZ = 5;
@@ -44,6 +45,18 @@ bool IsOwnMirrorImage(const Line& line) {
         return std::ranges::any_of(line,
                                    [&](Vec2 other) { return glm::distance(Mirrored(point), other) < 2; });
     });
+}
+
+/// A wire that leaves the canvas runs on, so that its end does not show on a wider or taller screen.
+Line RunOffTheScreen(Line wire) {
+    for (int end = 0; end < 2; ++end) {
+        const Vec2 last = wire.back();
+        if (std::abs(last.x - kOrigin.x) >= kOrigin.x || last.y <= 0) {
+            wire.push_back(last + Normalized(last - wire[wire.size() - 2]) * kWireOverrun);
+        }
+        std::ranges::reverse(wire);
+    }
+    return wire;
 }
 
 /// A line around its middle, y up: whatever asks where a lamp is gets a point on the glass.
@@ -111,7 +124,7 @@ public:
         Json background = Json::array();
         for (const Level::Bumper& bumper : level.bumpers) background.push_back(BumperObject(bumper));
         for (const Level::Bonus& bonus : level.bonuses) background.push_back(BonusObject(bonus));
-        for (const Line& wire : level.wires) background.push_back(WireObject(PlacedLine(wire)));
+        for (const Line& wire : level.wires) background.push_back(WireObject(PlacedLine(RunOffTheScreen(wire))));
 
         const Json root{{"Animator2D", Json::object()},
                         {"LevelController",

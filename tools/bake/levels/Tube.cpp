@@ -47,7 +47,10 @@ std::vector<Rib> RibsBeside(const Line& walk, const Line& line, float reach) {
         }
     }
     ribs.push_back(ribs.front());
+    return ribs;
+}
 
+std::vector<Rib> NeededRibs(const std::vector<Rib>& ribs, float reach) {
     return Simplified(ribs, [reach](const Rib& rib, const Rib& from, const Rib& to) {
         const auto length = [](const Rib& of) { return glm::distance(of.center, of.edge); };
         const float edgeError = DistanceToSegment(rib.edge, from.edge, to.edge);
@@ -60,20 +63,52 @@ std::vector<Rib> RibsBeside(const Line& walk, const Line& line, float reach) {
     });
 }
 
+/// Both sides must bend at the same points of the centre line, or the wall shows through between them. So a
+/// side gets a rib back wherever only the other has kept one.
+std::vector<Rib> Thinned(const std::vector<Rib>& side, const std::vector<Rib>& kept, const Line& bends) {
+    std::vector<Rib> ribs;
+    auto next = kept.begin();
+    for (const Rib& rib : side) {
+        if (next == kept.end()) break;
+        if (rib == *next) {
+            ribs.push_back(*next++);
+        } else if (rib.center != next->center && rib.center != ribs.back().center &&
+                   std::ranges::count(bends, rib.center) > 0) {
+            ribs.push_back(rib);
+        }
+    }
+    return ribs;
+}
+
+/// An open line is walked there and back; a ring has an inside and an outside.
+std::vector<Line> WalksAround(Line line) {
+    if (IsClosed(line)) {
+        line.back() = line.front();
+        return {line, Line(line.rbegin(), line.rend())};
+    }
+    const Line back(line.rbegin() + 1, line.rend());
+    line.insert(line.end(), back.begin(), back.end());
+    return {line};
+}
+
 }  // namespace
 
 std::vector<Rib> RibsAround(const Line& line, float reach) {
-    const Line back(line.rbegin(), line.rend());
-    if (!IsClosed(line)) {
-        Line thereAndBack = line;
-        thereAndBack.insert(thereAndBack.end(), back.begin() + 1, back.end());
-        return RibsBeside(thereAndBack, line, reach);
+    std::vector<std::vector<Rib>> sides;
+    std::vector<std::vector<Rib>> kept;
+    Line bends;
+    for (const Line& walk : WalksAround(line)) {
+        sides.push_back(RibsBeside(walk, line, reach));
+        kept.push_back(NeededRibs(sides.back(), reach));
+        for (const Rib& rib : kept.back()) bends.push_back(rib.center);
     }
 
-    // A ring has two sides. Both start at its seam, where a rib of no length joins them unseen.
-    std::vector<Rib> ribs = RibsBeside(line, line, reach);
-    ribs.push_back({line.front(), line.front()});
-    for (const Rib& rib : RibsBeside(back, line, reach)) ribs.push_back(rib);
+    std::vector<Rib> ribs;
+    for (size_t i = 0; i < sides.size(); ++i) {
+        // Both sides of a ring start at its seam, where a rib of no length joins them unseen.
+        if (i > 0) ribs.push_back({line.front(), line.front()});
+        std::ranges::copy(Thinned(sides[i], kept[i], bends), std::back_inserter(ribs));
+    }
     return ribs;
 }
 

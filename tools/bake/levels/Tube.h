@@ -10,6 +10,8 @@ namespace brivolt::bake {
 struct Rib {
     Vec2 center;
     Vec2 edge;
+
+    bool operator==(const Rib&) const = default;
 };
 
 /// The ribs all the way round a line, so that the quads between neighbours cover what lies within `reach`

@@ -1,13 +1,14 @@
 // A level's template only marks where its wood, batteries and diamonds go. They are found in hierarchy order,
 // which must stay the same from play to play: the ids of collected diamonds are saved.
 
+#include "game/GameController.h"
+
 #include <fmt/format.h>
 
 #include "core/DataManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/AssetError.h"
 #include "engine/scene/Scene.h"
-#include "game/GameController.h"
 #include "game/objects/BonusController.h"
 #include "game/objects/BumperController.h"
 
@@ -21,7 +22,8 @@ const Template& Required(const Template* object) {
 
 SceneObject& Replace(SceneObject& placeholder, const Template* real) {
     placeholder.Destroy();
-    return Scene::Instantiate(Required(real), placeholder.Position(), placeholder.Rotation(), placeholder.Parent());
+    return Scene::Instantiate(Required(real), placeholder.Position(), placeholder.Rotation(),
+                              placeholder.Parent());
 }
 
 }  // namespace

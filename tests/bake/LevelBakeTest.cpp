@@ -105,7 +105,8 @@ TEST(LevelBake, TheTwoSidesOfATubeMeetWithoutACrack) {
         const std::vector<Rib> ribs = RibsAround(FlattenPath(path).at(0), 26);
         std::vector<std::pair<Vec2, Vec2>> steps;
         for (size_t i = 1; i < ribs.size(); ++i) steps.emplace_back(ribs[i - 1].center, ribs[i].center);
-        for (const auto& [from, to] : steps) EXPECT_GT(std::ranges::count(steps, std::pair(to, from)), 0) << path;
+        for (const auto& [from, to] : steps)
+            EXPECT_GT(std::ranges::count(steps, std::pair(to, from)), 0) << path;
     }
 }
 

@@ -52,7 +52,9 @@ TEST(LevelObjectsInPlay, ASplitterFansAProjectileOut) {
     game.RunUntil([&] { return !game.Look().projectiles.empty(); });
     game.Step(10);
     const std::size_t thrown = game.Look().projectiles.size();
-    Bonuses(BonusType::X3).at(0)->BreakBonus(GameController::Instance()->allBullets().at(0)->FindComponent<BulletController>());
+    Bonuses(BonusType::X3)
+        .at(0)
+        ->BreakBonus(GameController::Instance()->allBullets().at(0)->FindComponent<BulletController>());
     game.Step(3);
     EXPECT_EQ(game.Look().projectiles.size(), thrown - 1 + 3);
 }

@@ -124,7 +124,8 @@ public:
         Json background = Json::array();
         for (const Level::Bumper& bumper : level.bumpers) background.push_back(BumperObject(bumper));
         for (const Level::Bonus& bonus : level.bonuses) background.push_back(BonusObject(bonus));
-        for (const Line& wire : level.wires) background.push_back(WireObject(PlacedLine(RunOffTheScreen(wire))));
+        for (const Line& wire : level.wires)
+            background.push_back(WireObject(PlacedLine(RunOffTheScreen(wire))));
 
         const Json root{{"Animator2D", Json::object()},
                         {"LevelController",

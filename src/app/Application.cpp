@@ -2,6 +2,7 @@
 
 #include "app/Components.h"
 #include "app/StartUpHooks.h"
+#include "app/standins/ConnectStandIns.h"
 #include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
 #include "engine/render/Renderer.h"
@@ -11,6 +12,7 @@
 #include "platform/AudioOutput.h"
 #include "platform/Browser.h"
 #include "platform/Haptics.h"
+#include "platform/desktop/DataFolder.h"
 #include "platform/desktop/SystemReachability.h"
 #include "platform/standins/FixedReachability.h"
 
@@ -29,6 +31,8 @@ Application::Application(const Device& device, Config config, const std::filesys
       _preferences(device.dataFolder),
       _remoteSettings(_config.remoteSettings),
       _reachability(MakeReachability(_config)),
+      _journal(device.dataFolder.path()),
+      _standIns(_config.standIns, _journal, device.clock),
       _letterbox(device.windowSize),
       _world(device.clock, assets) {
     ProvideServices(device);
@@ -53,6 +57,7 @@ void Application::ProvideServices(const Device& device) {
     _world.Provide<Haptics>(device.haptics);
     _world.Provide<Browser>(device.browser);
     if (device.audio) _world.Provide<AudioOutput>(*device.audio);
+    ConnectStandIns(_world, _standIns);
 }
 
 void Application::Step() {

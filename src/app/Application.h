@@ -13,7 +13,9 @@
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/SocketUdp.h"
 #include "platform/desktop/SqlitePreferences.h"
+#include "platform/standins/FileJournal.h"
 #include "platform/standins/LocalRemoteSettings.h"
+#include "platform/standins/StandIns.h"
 
 namespace brivolt {
 
@@ -53,6 +55,8 @@ public:
     int drawCalls() const;
 
     const Letterbox& letterbox() const { return _letterbox; }
+    const StandIns& standIns() const { return _standIns; }
+    FileJournal& journal() { return _journal; }
 
     /// What the player must be told about the saved progress, else empty.
     const std::string& notice() const { return _preferences.notice(); }
@@ -74,6 +78,8 @@ private:
     std::unique_ptr<Reachability> _reachability;
     CurlHttp _http;
     SocketUdp _udp;
+    FileJournal _journal;
+    StandIns _standIns;
     Letterbox _letterbox;
 
     // After the services, which it uses to the last.

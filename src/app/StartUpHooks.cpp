@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/PerWorld.h"
 #include "remote_assignment/VantroNetworkCohortInitializer.h"
+#include "services/analytics/SecondaryAnalyticsActivator.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/localization/SavedLocaleSelector.h"
 
@@ -24,6 +25,7 @@ std::vector<void (*)()> StartUpHooks() {
         VantroNetworkCohortInitializer::Initialize,
         LocalizationService::Initialize,
         SelectStartupLocale,
+        SecondaryAnalyticsActivator::Activate,
         UseSingleTouch,
     };
 }

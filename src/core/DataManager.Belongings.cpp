@@ -9,6 +9,7 @@
 #include "platform/DeviceLog.h"
 #include "platform/Preferences.h"
 #include "platform/Strings.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "weapons/BulletsInLevels.h"
 
 namespace brivolt {
@@ -37,6 +38,9 @@ bool DataManager::IncreaseGemsCountBy(int value, bool updateHud) {
     const std::int64_t total = std::int64_t{gemsCount()} + value;
     if (total < 0 || total > std::numeric_limits<int>::max()) return false;
 
+    if (value < 0)
+        AnalyticsManager::Instance()->LogCurrencySpent(currentLevelNumber(),
+                                                       AnalyticsKeys::parameter_type_gems, -value);
     if (value != 0) Service<Preferences>().SetInt(Keys::gemsCount, static_cast<int>(total));
     if (updateHud) OnGemsValueChanged.Raise(static_cast<int>(total));
     return true;

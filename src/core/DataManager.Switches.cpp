@@ -1,11 +1,28 @@
 #include "core/DataManager.h"
 
+#include <array>
+
 #include "core/GameSettings.h"
 #include "engine/scene/Random.h"
 #include "platform/Haptics.h"
 #include "platform/Preferences.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/device/NotificationsHelper.h"
+#include "ui/localization/LocalizationService.h"
 
 namespace brivolt {
+namespace {
+
+struct Reminder {
+    std::string_view titleKey;
+    std::string_view bodyKey;
+};
+
+constexpr std::array kReminders{Reminder{"notification_title_destroy", "notification_body_play"},
+                                Reminder{"notification_title_signs", "notification_body_fun"}};
+constexpr int kReminderDelay = 24 * 60 * 60;  // seconds
+
+}  // namespace
 
 bool DataManager::musicOn() const {
     return Service<Preferences>().GetInt(Keys::musicMute) == 0;
@@ -25,6 +42,18 @@ void DataManager::SetSoundOn(bool on) {
     OnSoundMute.Raise(!on);
 }
 
+void DataManager::FullscreenAdStarted(AdsType type) {
+    OnMusicMute.Raise(true);
+    OnSoundMute.Raise(true);
+    if (type == AdsType::Rewarded)
+        AnalyticsManager::Instance()->LogQZGameEvent(AnalyticsKeys::rewarded_video_shown);
+}
+
+void DataManager::FullscreenAdFinished(AdsType) {
+    OnMusicMute.Raise(!musicOn());
+    OnSoundMute.Raise(!soundOn());
+}
+
 bool DataManager::vibroOn() const {
     return Service<Preferences>().GetInt(Keys::vibroDisable) == 0;
 }
@@ -42,6 +71,21 @@ bool DataManager::notificationsOn() const {
 
 void DataManager::SetNotificationsOn(bool on) {
     Service<Preferences>().SetInt(Keys::notificationsOn, on);
+    RescheduleNotifications();
+}
+
+void DataManager::NotificationsStateChanged() {
+    SetNotificationsOn(NotificationsHelper::Instance()->notificationsEnabled());
+    OnNotificationChanged.Raise();
+}
+
+void DataManager::RescheduleNotifications() {
+    const Reminder& reminder = kReminders[Random::Range(0, static_cast<int>(kReminders.size()))];
+    NotificationsHelper& notifications = *NotificationsHelper::Instance();
+    notifications.CancelAllNotifications();
+    if (!notificationsOn()) return;
+    notifications.ScheduleNotification(LocalizationService::Get(reminder.titleKey),
+                                       LocalizationService::Get(reminder.bodyKey), kReminderDelay);
 }
 
 ColorScheme DataManager::activeColorScheme() const {

@@ -6,6 +6,8 @@
 #include "core/Log.h"
 #include "core/RSettings.h"
 #include "platform/Preferences.h"
+#include "services/device/GameServicesHelper.h"
+#include "services/device/GameServicesSettings.h"
 
 namespace brivolt {
 namespace {
@@ -30,6 +32,8 @@ int DataManager::currentLevel() const {
 
 void DataManager::SetCurrentLevel(int level) {
     Store(Keys::currentLevel, level);
+    const std::vector<GameServiceID>& leaderboards = GameServicesSettings::leaderboards();
+    if (!leaderboards.empty()) GameServicesHelper::Instance()->ReportScore(leaderboards.front().id(), level);
 }
 
 int DataManager::activeLevel() const {

@@ -11,6 +11,7 @@
 #include "core/Counter.h"
 #include "core/QZSingleton.h"
 #include "remote_assignment/VantroRecords.h"
+#include "services/ads/AdsType.h"
 #include "weapons/WeaponType.h"
 
 namespace brivolt {
@@ -118,6 +119,8 @@ public:
     void SetVibroOn(bool on);
     bool notificationsOn() const;
     void SetNotificationsOn(bool on);
+    /// Cancels the reminder and, while notifications are on, sets a new one for a day from now.
+    void RescheduleNotifications();
     ColorScheme activeColorScheme() const;
     /// Picks another theme at random.
     void UpdateActiveColorScheme();
@@ -131,6 +134,12 @@ public:
 private:
     static constexpr std::string_view kVantroLevelNodePrefix = "level_";
 
+    void OnDestroyed() override { _joinedEvents.clear(); }
+
+    void JoinEvents();
+    void FullscreenAdStarted(AdsType type);
+    void FullscreenAdFinished(AdsType type);
+    void NotificationsStateChanged();
     void RegisterFirstStart();
     void InitDefaultOpenedWeapons() { ForceUnlockWeaponsForCurrentLevel(); }
     void CalculateOffers();
@@ -143,6 +152,7 @@ private:
     int _playsCount() const;
 
     bool _initialized = false;
+    std::vector<Subscription> _joinedEvents;
     int _activeColorSchemeIndex = 0;
     int _activeLevel = 0;
     int _playsInSessionCount = 0;

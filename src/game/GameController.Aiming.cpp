@@ -5,6 +5,7 @@
 #include "audio/AudioSettings.h"
 #include "core/DataManager.h"
 #include "game/aiming/GooLineController.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "weapons/BulletController.h"
 #include "weapons/PistolController.h"
 
@@ -58,7 +59,9 @@ void GameController::ThrowLoadedWeapon() {
     // Counted before the throw: a laser can win the level inside Throw, and the report must include it.
     _helpHandDisabled = true;
     _ammoUsed += _bullet->ChildCount();
-    _weaponUsedCount.try_emplace(_activeWeaponType, 1);
+    AnalyticsManager::Instance()->LogProjectileLaunched(DataManager::Instance()->activeLevel(),
+                                                        _activeWeaponType);
+    _weaponUsedCount.SetShots(_activeWeaponType, 1);
     DecreaseBulletCount();
 
     // From the last, as each projectile leaves the weapon when it is thrown.

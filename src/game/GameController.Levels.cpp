@@ -11,6 +11,7 @@
 #include "game/levels/LampBreakMeshCatalog.h"
 #include "platform/DeviceLog.h"
 #include "platform/Strings.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace brivolt {
 namespace {
@@ -98,12 +99,13 @@ SceneObject& GameController::GenerateLevel() {
     PlaceBonuses(level, index);
 
     _ammoUsed = 0;
-    _weaponUsedCount.clear();
+    _weaponUsedCount = {};
     _levelOpen = true;
     _levelPassed = false;
     levelProgress = 0;
     data.IncreasePlaysCount();
     data.SetActiveLevel(data.currentLevelNumber());
+    AnalyticsManager::Instance()->LogQZLevelEvent(AnalyticsKeys::level_started);
     return level;
 }
 

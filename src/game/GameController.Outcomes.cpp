@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/RSettings.h"
 #include "game/aiming/GooLineController.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace brivolt {
 namespace {
@@ -35,6 +36,7 @@ void GameController::PassLevel() {
     levelProgress = 1;
     _gooLineController->Disable();
     SetGameState(GameState::Pass, 1);
+    AnalyticsManager::Instance()->LogQZLevelEvent(AnalyticsKeys::level_finished);
 }
 
 }  // namespace brivolt

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/aiming/GooLineController.h"
 #include "game/pools/GameplayPoolRegistry.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "weapons/BulletController.h"
 #include "weapons/BulletsInLevels.h"
 #include "weapons/PistolController.h"
@@ -34,6 +35,7 @@ void GameController::ResetBullets() {
 
     _readyWeaponCache.Prepare(_bulletsCount);
     GameplayPoolRegistry::PrepareForLevel(&_bulletsCount);
+    AnalyticsManager::Instance()->LogLevelStart(data.currentLevelNumber(), _bulletsCount);
 }
 
 void GameController::SetActiveWeaponType(WeaponType weaponType) {

@@ -16,6 +16,8 @@
 #include "game/effects/BreakeEffectController.h"
 #include "game/levels/LevelController.h"
 #include "game/pools/GameplayPoolRegistry.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "ui/screens/BtnShopController.h"
 #include "ui/screens/MenuController.h"
 
@@ -60,7 +62,21 @@ void GameController::SetGameState(GameState state, float delay) {
     }
     transition.PerformAction([this] { SwitchGameState(); });
 
-    if (state == GameState::Lose || state == GameState::Pass) _weaponUsedCount.clear();
+    if (state == GameState::Lose || state == GameState::Pass) LogLevelOutcome();
+}
+
+void GameController::LogLevelOutcome() {
+    AnalyticsManager& analytics = *AnalyticsManager::Instance();
+    analytics.LogQZLevelEvent(AnalyticsKeys::ammo_used,
+                              {{AnalyticsKeys::parameter_type_count, std::to_string(_ammoUsed)}});
+
+    const int levelNumber = DataManager::Instance()->activeLevel();
+    if (_gameState == GameState::Lose) {
+        analytics.LogLevelFail(levelNumber, _ammoUsed);
+    } else {
+        analytics.LogLevelComplete(levelNumber, _ammoUsed, _weaponUsedCount, _bulletsCount);
+    }
+    _weaponUsedCount = {};
 }
 
 void GameController::SwitchMusic() {
@@ -112,6 +128,7 @@ void GameController::TearDownScene() {
 
 Routine GameController::ApplyNewGameStateAfterAdFinished() {
     co_await NextFrame();
+    while (AdsManager::Instance()->isFullScreenAdsShowing()) co_await NextFrame();
     ApplyNewGameState();
 }
 

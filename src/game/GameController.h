@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,6 +105,7 @@ private:
     // GameController.States.cpp
     void ActivateGame();
     bool IsOnFirstLevel() const;
+    void LogLevelOutcome();
     void SwitchMusic();
     void SwitchGameState();
     void TearDownScene();
@@ -244,7 +244,7 @@ private:
     float _gunShotCooldown = 0.3f;
     float _gunShotDelay = 0;  // exactly 0 while the pistols rest
     int _ammoUsed = 0;
-    std::map<WeaponType, int> _weaponUsedCount;
+    Loadout _weaponUsedCount;  // 1 for each weapon thrown in this level
 
     // Hints
     bool _helpHandDisabled = false;

@@ -53,13 +53,22 @@ std::string_view BareNumber(std::string_view text) {
     return text;
 }
 
-std::optional<float> ParseFloat(std::string_view text) {
+template <class Real>
+static std::optional<Real> ParseReal(std::string_view text) {
     text = BareNumber(text);
-    float value = 0;
+    Real value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    return ParseReal<float>(text);
+}
+
+std::optional<double> ParseDouble(std::string_view text) {
+    return ParseReal<double>(text);
 }
 
 std::optional<bool> ParseBool(std::string_view text) {

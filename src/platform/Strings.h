@@ -36,6 +36,7 @@ std::optional<T> ParseInteger(std::string_view text) {
 
 /// The whole text as a finite decimal number.
 std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
 
 /// The word "true" or "false", in any letter case.
 std::optional<bool> ParseBool(std::string_view text);

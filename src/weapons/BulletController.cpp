@@ -8,6 +8,7 @@
 #include "game/aiming/GooLineController.h"
 #include "game/pools/PooledGameplayObject.h"
 #include "platform/Haptics.h"
+#include "services/device/QZScreenSafeArea.h"
 
 namespace brivolt {
 namespace {
@@ -61,7 +62,10 @@ void BulletController::Start() {
 }
 
 void BulletController::MeasureField() {
-    if (const Camera* camera = Camera::Main()) _gameSize = camera->View().Size() / 2.0f;
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    _gameSize = camera->View().Size() / 2.0f;
+    _gameSize.y *= 1 - 2 * QZScreenSafeArea::GetScreenSafeRect().min.y;
 }
 
 void BulletController::Update(float dt) {

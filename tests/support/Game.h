@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "drive/Driver.h"
+#include "support/JournalEntries.h"
 #include "support/TempFolder.h"
 
 namespace brivolt {
@@ -76,6 +77,7 @@ public:
     int Level() const { return Look().level; }
     int Gems() const { return Look().gems; }
     bool Shows(std::string_view text) const;
+    JournalEntries Journal() const { return JournalEntries::FromFolder(dataFolder()); }
 
     void Shot(const std::filesystem::path& file) { _driver->Shot(file); }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Components.h"
+#include "app/standins/ConnectStandIns.h"
 #include "bake/common/Bake.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Time.h"
@@ -15,6 +16,8 @@ WorldTest::WorldTest()
     world.Provide<Preferences>(preferences);
     world.Provide<RemoteSettings>(remoteSettings);
     world.Provide<Haptics>(haptics);
+    world.Provide<Reachability>(reachability);
+    ConnectStandIns(world, standIns);
     RegisterComponents(world.Components());
 }
 

@@ -10,7 +10,10 @@
 #include "platform/Config.h"
 #include "platform/Preferences.h"
 #include "platform/standins/CountingHaptics.h"
+#include "platform/standins/FixedReachability.h"
 #include "platform/standins/LocalRemoteSettings.h"
+#include "platform/standins/StandIns.h"
+#include "support/JournalEntries.h"
 
 namespace brivolt {
 
@@ -32,6 +35,9 @@ protected:
     MemoryPreferences preferences;
     LocalRemoteSettings remoteSettings{config.remoteSettings};
     CountingHaptics haptics;
+    FixedReachability reachability{true};
+    MemoryJournal journal;
+    StandIns standIns{config.standIns, journal, clock};
 
     World world;
 };

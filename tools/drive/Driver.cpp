@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/FramePacer.h"
 #include "platform/ConfigReader.h"
 #include "platform/desktop/SystemInfo.h"
@@ -31,6 +33,7 @@ void Driver::Step(int frames) {
         _clock.Advance(FramePacer::kFrameSeconds);
         _application.Step();
     }
+    _application.journal().Flush();
 }
 
 void Driver::Draw(int frames) {
@@ -54,15 +57,18 @@ void Driver::PrepareToDraw() {
 void Driver::Pause() {
     _application.SetFocused(false);
     _application.SetPaused(true);
+    _application.journal().Flush();
 }
 
 void Driver::Resume() {
     _application.SetPaused(false);
     _application.SetFocused(true);
+    _application.journal().Flush();
 }
 
 void Driver::Open(std::string_view address) {
     _openedAddresses.emplace_back(address);
+    _application.journal().Record("browser", "open", {{"address", address}});
 }
 
 }  // namespace brivolt

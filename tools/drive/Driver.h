@@ -17,7 +17,8 @@
 namespace brivolt {
 
 /// The whole shipped game with its caller in place of the finger, the window and the clock. It changes the
-/// game only as a player could. Positions are window pixels from the top left.
+/// game only as a player could. Positions are window pixels from the top left. The journal is up to date
+/// whenever a call has returned.
 class Driver : private Browser {
 public:
     struct Options {

@@ -31,6 +31,8 @@ Snapshot TakeSnapshot(const Application& application) {
     snapshot.drawCalls = application.drawCalls();
     AddPlayerData(snapshot);
     AddPlay(snapshot, application.letterbox());
+    if (const NativeAlert::Message* alert = application.standIns().alert.current())
+        snapshot.alert = {alert->title, alert->text};
     return snapshot;
 }
 

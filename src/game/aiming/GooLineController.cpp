@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Fields.h"
+#include "services/device/QZScreenSafeArea.h"
 
 namespace brivolt {
 namespace {
@@ -31,7 +32,8 @@ void GooLineController::OnCreate() {
     _initPosition = Object().Position();
     _circlesAll = MakeCircles(50);
     _circlesSight = MakeCircles(100);
-    _gameSize = {_mainCamera->orthographicSize() * _mainCamera->aspect(), _mainCamera->orthographicSize()};
+    _gameSize = {_mainCamera->orthographicSize() * _mainCamera->aspect(),
+                 _mainCamera->orthographicSize() * (1 - 2 * QZScreenSafeArea::GetScreenSafeRect().min.y)};
 }
 
 // A drag that began while the line was leaving must not go on when it comes back.

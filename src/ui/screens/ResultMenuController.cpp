@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Image.h"
 #include "game/GameController.h"
+#include "services/ads/AdsManager.h"
 #include "ui/screens/ProgressBarController.h"
 
 namespace brivolt {
@@ -32,7 +33,7 @@ Vec2 ResultMenuController::MarkerPositionFor(int wins) {
 }
 
 bool ResultMenuController::IsCovered() {
-    return false;
+    return AdsManager::Instance()->isFullScreenAdsShowing();
 }
 
 void ResultMenuController::ShowStreak(int wins, int targetWins) {

@@ -10,6 +10,8 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "game/screenfit/ScreenFit.h"
+#include "services/ads/AdsManager.h"
+#include "services/device/SocialSdkStarter.h"
 
 namespace brivolt {
 namespace {
@@ -26,6 +28,7 @@ struct Statics {
 void SplashScreenController::Describe(Fields& fields) {
     fields("startScene", startScene);
     fields("contentElements", contentElements);
+    fields("socialSdkStarter", _socialSdkStarter);
 }
 
 void SplashScreenController::OnCreate() {
@@ -72,6 +75,8 @@ Routine SplashScreenController::StartUp() {
     co_await NextFrame();
 
     DataManager::Instance()->InitializeAdsServicesAndShowGDPR();
+    while (!AdsManager::canContinueLoad()) co_await NextFrame();
+    if (_socialSdkStarter) _socialSdkStarter->TryToInit();
     DataManager::Instance()->InitializeAfterGDPR();
     Close();
 }

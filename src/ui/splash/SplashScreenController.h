@@ -7,6 +7,7 @@
 namespace brivolt {
 
 class Image;
+class SocialSdkStarter;
 
 /// The logo overlay of both scenes. In the launch scene it fades in and opens the game scene; there it
 /// covers the game while it starts the services, in their fixed order.
@@ -34,6 +35,7 @@ private:
 
     bool startScene = false;
     std::vector<Handle<Image>> contentElements;
+    Handle<SocialSdkStarter> _socialSdkStarter;
 };
 
 }  // namespace brivolt

@@ -20,6 +20,7 @@ SceneObject& CopyOf(const BulletController& bullet) {
     }
     if (!copy) copy = &Scene::Instantiate(original, original.Parent());
     copy->SetPosition(original.Position());
+    copy->GetComponent<BulletController>().CarryOnFrom(bullet);
     return *copy;
 }
 

@@ -24,7 +24,7 @@ void BulletArrowController::UpdateActiveBullet(float dt) {
     if (DestroyIfOutside()) return;
     const Step step = StepOf(dt);
     const bool bounced = StopsAtNearestHit() ? StrikeNearest(ShortSweep(step)) : Pierce(ShortSweep(step));
-    MoveBy(bounced ? Vec2(0) : step.offset);
+    MoveBy(bounced ? Vec2(0) : ShortOfMetal(step.offset));
 }
 
 bool BulletArrowController::StrikeNearest(const Sweep& sweep) {

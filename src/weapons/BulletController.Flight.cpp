@@ -1,6 +1,7 @@
 #include "weapons/BulletController.h"
 
 #include "audio/AudioSettings.h"
+#include "weapons/Target.h"
 
 namespace brivolt {
 namespace {
@@ -34,7 +35,7 @@ void BulletController::UpdateActiveBullet(float dt) {
         const bool bounced = StopsAtNearestHit() ? HitNearest(ShortSweep(step)) : Pierce(ShortSweep(step));
         if (bounced) step.offset = {};
     }
-    MoveBy(step.offset);
+    MoveBy(ShortOfMetal(step.offset));
 }
 
 bool BulletController::HasLeftField() const {
@@ -91,6 +92,16 @@ bool BulletController::BounceOffEdges(Step& step) {
 void BulletController::ShowEdgeBounce(Vec2 point) {
     AddEffect(effectTemplate, point);
     AudioSettings::PlayGameEffect(GameEffect::BulletBounceScreen);
+}
+
+// A frame spent on an edge or a bonus looks for no obstacle, and a small, fast projectile could get past the
+// middle of a bar in it and come out on the far side. Held at the surface, it bounces in the next frame.
+Vec2 BulletController::ShortOfMetal(Vec2 offset) const {
+    constexpr float kMargin = 0.02f;
+    const Sweep path = Sweep::Ray(Position(), Normalized(offset), glm::length(offset));
+    const std::optional<Hit> hit = Physics::CastNearest(path, kObstacles);
+    if (!hit || Target(hit->collider).IsWood()) return offset;
+    return path.direction * std::max(hit->distance - kMargin, 0.0f);
 }
 
 void BulletController::MoveBy(Vec2 offset) {

@@ -18,7 +18,7 @@ constexpr Vec3 kFacePosition{0, 0, -1};
 constexpr float kShadowDepth = 6;
 
 /// A nearly level ball, or a boomerang caught in a loop, would otherwise keep the player waiting for minutes.
-constexpr float kLongestFlight = 15;
+constexpr float kLongestFlight = 20;
 
 }  // namespace
 
@@ -176,7 +176,8 @@ SceneObject* BulletController::AddEffect(const Template* effect, Vec2 position, 
     return game ? game->AddParticlesEffect(effect, position, rotation) : nullptr;
 }
 
-void BulletController::AddToFlight(SceneObject& projectile) {
+void BulletController::AddToFlight(SceneObject& projectile) const {
+    projectile.GetComponent<BulletController>().CarryOnFrom(*this);
     if (GameController* game = GameController::Instance()) game->AddBulletToList(projectile);
 }
 

@@ -27,6 +27,9 @@ public:
     virtual void Throw(Vec2 trowDirection, float speedFactor, int index, bool rotateToDefault,
                        bool playStartHaptic);
 
+    /// For one that has come out of another, so that the longest flight counts from the player's throw.
+    void CarryOnFrom(const BulletController& parent) { _flightTime = parent._flightTime; }
+
     /// It retires on its next frame.
     void MarkToDestroy() { _destroy = true; }
     void ResetForPool() override;
@@ -72,7 +75,7 @@ protected:
     /// Null when there is nothing to show.
     static SceneObject* AddEffect(const Template* effect, Vec2 position, float rotation = 0);
     /// Tells the game of a projectile that this one has let go, so that the level waits for it.
-    static void AddToFlight(SceneObject& projectile);
+    void AddToFlight(SceneObject& projectile) const;
     void TurnPictures(float degrees);
     /// The middle projectile of a fan flies straight, the second to its left and the third to its right.
     static Vec2 Fanned(Vec2 direction, int index, float degrees);
@@ -93,6 +96,7 @@ protected:
     /// Off a side, the top or both. False when the step crosses neither.
     bool BounceOffEdges(Step& step);
     void ShowEdgeBounce(Vec2 point);
+    Vec2 ShortOfMetal(Vec2 offset) const;
     void MoveBy(Vec2 offset);
     void UpdateArrowRotation();
 

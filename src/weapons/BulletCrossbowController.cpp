@@ -57,8 +57,9 @@ void BulletCrossbowController::UpdateActiveBullet(float dt) {
 }
 
 bool BulletCrossbowController::BounceOffMetal(float length) {
-    const Sweep ahead =
-        Sweep::Ray(Position() + direction() * (damageRadius + 0.01f), direction(), length + 0.1f);
+    // From the middle of the bolt, since in a corner its point may already be past a thin bar.
+    constexpr float kLookAhead = 0.11f;
+    const Sweep ahead = Sweep::Ray(Position(), direction(), damageRadius + length + kLookAhead);
     for (const Hit& hit : Physics2DQueryUtility::SortedHits(ahead, kObstacles)) {
         if (!Target(hit.collider).IsMetalBumper()) continue;
         InteractBumper(hit);

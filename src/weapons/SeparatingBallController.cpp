@@ -46,7 +46,7 @@ void SeparatingBallController::UpdateActiveBullet(float dt) {
             step.offset = {};
         }
     }
-    MoveBy(step.offset);
+    MoveBy(ShortOfMetal(step.offset));
     if (face) face->SetRotation(_spin.Advance(dt));
 }
 

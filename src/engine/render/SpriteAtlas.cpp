@@ -33,7 +33,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadResource(std::string_view name) {
     const std::optional<Document> index = Resources::ReadDocument(name);
     if (!index) return nullptr;
     const std::shared_ptr<const Texture> texture = Texture::FromFile(
-        World::Current().Assets() / fmt::format("{}.png", name), index->Root()["size"].As<Vec2>());
+        World::Current().Assets() / fmt::format("{}.qoi", name), index->Root()["size"].As<Vec2>());
 
     auto atlas = std::make_unique<SpriteAtlas>();
     index->Root()["sprites"].ForEachMember([&](std::string_view path, const Data& data) {

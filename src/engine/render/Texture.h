@@ -17,7 +17,7 @@ using PixelSize = glm::ivec2;
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     enum class Kind {
-        File,      ///< premultiplied RGBA in a PNG, which is not read until it is drawn
+        File,      ///< premultiplied RGBA in a QOI file, which is not read until it is drawn
         Coverage,  ///< one byte a pixel, drawn as white of that opacity
         Target,    ///< what a camera drew
     };

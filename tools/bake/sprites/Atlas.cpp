@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include <stb_image_write.h>
+#define QOI_IMPLEMENTATION
+#include <qoi.h>
 #include <stb_rect_pack.h>
 
 namespace brivolt::bake {
@@ -27,12 +28,9 @@ Atlas::Atlas(std::span<const Drawing> drawings) {
     for (std::size_t i = 0; i < drawings.size(); ++i) Paste(drawings[i], _corners[i]);
 }
 
-void Atlas::Write(const Path& png) const {
-    // Unfiltered rows make a larger file, but one that is read sooner at every launch.
-    stbi_write_force_png_filter = 0;
-    if (!stbi_write_png(png.c_str(), _size.x, _size.y, 4, _texels.data(), 0)) {
-        throw ContentError(png, "cannot be written");
-    }
+void Atlas::Write(const Path& file) const {
+    const qoi_desc format{static_cast<unsigned>(_size.x), static_cast<unsigned>(_size.y), 4, QOI_SRGB};
+    if (qoi_write(file.c_str(), _texels.data(), &format) == 0) throw ContentError(file, "cannot be written");
 }
 
 void Atlas::Pack(std::span<const Drawing> drawings) {

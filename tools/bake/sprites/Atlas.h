@@ -17,7 +17,8 @@ public:
     /// The top left texel of the drawing with that index.
     glm::ivec2 CornerOf(std::size_t index) const { return _corners[index]; }
 
-    void Write(const Path& png) const;
+    /// As QOI, which the game reads several times sooner than PNG at every launch.
+    void Write(const Path& file) const;
 
 private:
     void Pack(std::span<const Drawing> drawings);

@@ -8,7 +8,7 @@
 //   data-density="0.25"     texels to a canvas unit, 1 unless given; soft pictures need far fewer
 //   data-edge="clamp"       the picture runs to its edge and must not fade there, as sliced ones do anyway
 //
-// Written to sprites/: atlas.png, premultiplied, and atlas.json:
+// Written to sprites/: atlas.qoi, premultiplied, and atlas.json:
 //
 //   {"size": [w, h], "sprites": {name: {"rect": [x, y, w, h], "size": [w, h], "pivot": [x, y], "slice":
 //   [...]}}}
@@ -41,7 +41,7 @@ void BakeSprites(const Path& assets, const Path& baked) {
     }
     const Json index = {{"size", {atlas.size().x, atlas.size().y}}, {"sprites", sprites}};
     WriteFile(baked / "sprites/atlas.json", index.dump());
-    atlas.Write(baked / "sprites/atlas.png");
+    atlas.Write(baked / "sprites/atlas.qoi");
 }
 
 }  // namespace

@@ -1,11 +1,32 @@
 #include "engine/render/gles/TextureCopy.h"
 
-#include <stdexcept>
+#include <cstdlib>
 
 #include <fmt/format.h>
-#include <stb_image.h>
+#define QOI_IMPLEMENTATION
+#include <qoi.h>
+
+#include "engine/resources/AssetError.h"
 
 namespace brivolt::gles {
+namespace {
+
+/// Returns the new size. A software driver would compile a shader for this, at many times the cost.
+PixelSize HalveInPlace(glm::u8vec4* pixels, PixelSize size) {
+    const PixelSize half = size / 2;
+    for (std::ptrdiff_t y = 0; y < half.y; ++y) {
+        const glm::u8vec4* upper = pixels + 2 * y * size.x;
+        const glm::u8vec4* lower = upper + size.x;
+        for (std::ptrdiff_t x = 0; x < half.x; ++x, upper += 2, lower += 2) {
+            const glm::uvec4 sum =
+                glm::uvec4(upper[0]) + glm::uvec4(upper[1]) + glm::uvec4(lower[0]) + glm::uvec4(lower[1]);
+            pixels[y * half.x + x] = (sum + 2u) / 4u;
+        }
+    }
+    return half;
+}
+
+}  // namespace
 
 TextureCopy::TextureCopy(const Texture& texture) : _texture(texture.weak_from_this()) {
     glGenTextures(1, &_name);
@@ -41,15 +62,17 @@ void TextureCopy::BindAsTarget() {
 void TextureCopy::UploadFile(const Texture& texture) {
     constexpr int kLevels = 3;  // as many as the atlas has margins for
 
-    PixelSize size{};
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load(texture.file().c_str(), &size.x, &size.y, nullptr, 4), stbi_image_free);
-    if (!pixels)
-        throw std::runtime_error(fmt::format("{}: cannot be read as a picture", texture.file().string()));
+    qoi_desc format{};
+    const std::unique_ptr<void, void (*)(void*)> pixels(qoi_read(texture.file().c_str(), &format, 4),
+                                                        std::free);
+    if (!pixels) throw AssetError(fmt::format("{}: cannot be read as a picture", texture.file().string()));
 
+    PixelSize size(format.width, format.height);
     glTexStorage2D(GL_TEXTURE_2D, kLevels, GL_RGBA8, size.x, size.y);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    for (int level = 0; level < kLevels; ++level) {
+        if (level > 0) size = HalveInPlace(static_cast<glm::u8vec4*>(pixels.get()), size);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 

@@ -7,6 +7,14 @@
 #include "ui/localization/LocalizBubbleController.h"
 #include "ui/localization/LocalizBubbleLayout.h"
 #include "ui/localization/LocalizedTextEventTarget.h"
+#include "ui/popups/PopupContanerController.h"
+#include "ui/popups/PopupContinueController.h"
+#include "ui/popups/PopupFreeGemsController.h"
+#include "ui/popups/PopupRateUsController.h"
+#include "ui/popups/PopupRewardController.h"
+#include "ui/popups/PopupSettingsController.h"
+#include "ui/popups/PopupShopController.h"
+#include "ui/popups/PopupSkipController.h"
 #include "ui/screens/BtnPlayController.h"
 #include "ui/screens/BtnShopController.h"
 #include "ui/screens/LoseMenuController.h"
@@ -34,6 +42,15 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<ButtonExt>();
     registry.Add<Nudge>();
     registry.Add<LocalizBubbleController>();
+
+    registry.Add<PopupContanerController>();
+    registry.Add<PopupSettingsController>();
+    registry.Add<PopupShopController>();
+    registry.Add<PopupContinueController>();
+    registry.Add<PopupSkipController>();
+    registry.Add<PopupRewardController>();
+    registry.Add<PopupFreeGemsController>();
+    registry.Add<PopupRateUsController>();
 }
 
 }  // namespace brivolt

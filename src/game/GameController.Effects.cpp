@@ -18,6 +18,7 @@
 #include "game/pools/GameplayPoolRegistry.h"
 #include "platform/DeviceLog.h"
 #include "platform/Haptics.h"
+#include "ui/popups/PopupContanerController.h"
 
 namespace brivolt {
 namespace {
@@ -109,6 +110,14 @@ SceneObject* GameController::AddParticlesEffect(const Template* effect, Vec2 pos
     const Vec3 place(position, kEffectZ);
     SceneObject* pooled = GameplayPoolRegistry::TrySpawnEffect(effect, place, rotation, _particlesContaner);
     return pooled ? pooled : &Scene::Instantiate(*effect, place, rotation, _particlesContaner);
+}
+
+void GameController::GenerateGem(Vec2 worldPosition) {
+    const Handle<SceneObject> gem = Scene::Instantiate(*_gemBigTemplate, &_canvasTransform->Object());
+    const Vec2 viewportPoint = _mainCamera->WorldToViewportPoint(worldPosition);
+    gem->SetLocalScale(1);
+    gem->SetLocalPosition({(viewportPoint - 0.5f) * _canvasTransform->Size(), 0});
+    popupContainerController().CollectGems({&gem, 1}, 1);
 }
 
 }  // namespace brivolt

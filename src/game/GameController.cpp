@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/RectTransform.h"
 #include "game/aiming/GooLineController.h"
 #include "game/levels/LevelController.h"
 #include "game/screenfit/EventDrivenRenderChain.h"
@@ -21,6 +22,8 @@ GameController* GameController::Instance() {
 
 void GameController::Describe(Fields& fields) {
     fields("mainCamera", _mainCamera);
+    fields("canvasTransform", _canvasTransform);
+    fields("popupContanerTransform", _popupContanerTransform);
     fields("splashScreen", _splashScreen);
     fields("screenMask", _screenMask);
     fields("btnSettings", _btnSettings);
@@ -33,6 +36,14 @@ void GameController::Describe(Fields& fields) {
     fields("menuGame", _menuGame);
     fields("menuLose", _menuLose);
     fields("menuPass", _menuPass);
+    fields("gemBigTemplate", _gemBigTemplate);
+    fields("popupSettingsTemplate", _popupSettingsTemplate);
+    fields("popupShopTemplate", _popupShopTemplate);
+    fields("popupContinueTemplate", _popupContinueTemplate);
+    fields("popupSkipTemplate", _popupSkipTemplate);
+    fields("popupRewardTemplate", _popupRewardTemplate);
+    fields("popupFreeGemsTemplate", _popupFreeGemsTemplate);
+    fields("popupRateUsTemplate", _popupRateUsTemplate);
     fields("maxShadowLevel", maxShadowLevel);
     fields("gameShadowRenderer", gameShadowRenderer);
     fields("gooLine", _gooLine);
@@ -53,6 +64,8 @@ void GameController::Describe(Fields& fields) {
     fields("lampsLoseTemplates", _lampsLoseTemplates);
     fields("lampsPassTemplates", _lampsPassTemplates);
     fields.Action("BtnPlayPressed", [this] { BtnPlayPressed(); });
+    fields.Action("ShowPopupSettings", [this] { ShowPopupSettings(); });
+    fields.Action("ShowPopupShop", [this] { ShowPopupShop(); });
 }
 
 void GameController::OnEnable() {
@@ -86,6 +99,7 @@ void GameController::Start() {
 
     QZ::Animator2D::Of(*_screenMask).Activate().SetColor(kBlack);
     for (SceneObject* control : {_btnSettings, _barProgress, _btnShop, _btnPlay}) control->SetActive(true);
+    _popupContanerTransform->Object().SetActive(true);
 
     _gooLineController = _gooLine->GetComponent<GooLineController>();
     _helpHand->SetActive(false);
@@ -99,7 +113,7 @@ void GameController::Start() {
 
 bool GameController::IsPlaying() const {
     return _gameState == GameState::Game && _levelController && _levelController->ready() &&
-           !_screenMask->IsActive();
+           !_screenMask->IsActive() && !popupVisible();
 }
 
 void GameController::Update(float dt) {
@@ -113,7 +127,11 @@ void GameController::Update(float dt) {
     if (lampBreakEffectCooldown > 0) lampBreakEffectCooldown -= dt;
     std::erase(_allBullets, nullptr);
 
-    if (_activeWeaponType == WeaponType::Pistol) UpdatePistols(dt);
+    if (_activeWeaponType == WeaponType::Pistol) {
+        UpdatePistols(dt);
+    } else if (_activeWeaponType == WeaponType::Undefined && !HasActiveProjectile()) {
+        LoseLevelActions();
+    }
 }
 
 void GameController::OnLightingPercentChanged(float value, bool animated) {

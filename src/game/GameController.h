@@ -13,6 +13,7 @@
 #include "game/levels/LampController.h"
 #include "remote_assignment/VantroRecords.h"
 #include "ui/localization/LocalizBubbleController.h"
+#include "ui/popups/PopupType.h"
 #include "weapons/Loadout.h"
 #include "weapons/ReadyWeaponCache.h"
 
@@ -25,6 +26,8 @@ class GooLineController;
 class LampBreakMeshCatalog;
 class LevelController;
 class MenuController;
+class PopupContanerController;
+class PopupController;
 class SpriteRenderer;
 class Template;
 
@@ -83,6 +86,24 @@ public:
 
     // GameController.Outcomes.cpp
     void PassLevel();
+    /// Built, and neither passed, skipped nor lost.
+    bool isLevelOpen() const { return _levelOpen; }
+
+    // GameController.Popups.cpp
+    /// Covers the top popup with a new one. Null for a type without a template.
+    SceneObject* ShowPopup(PopupType type, SceneObject* parent = nullptr);
+    void ShowPopupSettings() { ShowPopup(PopupType::Settings); }
+    void ShowPopupShop();
+    void PopupWasShown() const;
+    /// Takes the top popup off the stack, and goes on with whatever follows its kind.
+    void PopupWillClose();
+    /// Newest first.
+    const std::vector<Handle<PopupController>>& popups() const { return _popups; }
+    bool popupVisible() const { return !_popups.empty(); }
+    bool isTopPopup(const PopupController& popup) const;
+    PopupContanerController& popupContainerController() const;
+    /// Hands out the daily reward. False when there was none.
+    bool ProcessRewardGems();
 
     // GameController.Effects.cpp
     void AddLampBreakEffect(const SceneObject& lamp, const PolygonCollider* collider, const Mesh* normalMesh,
@@ -90,6 +111,8 @@ public:
     void AddSparklesEffect(Vec2 hitPosition);
     /// Null without a template.
     SceneObject* AddParticlesEffect(const Template* effect, Vec2 position, float rotation);
+    /// Flies one gem, which is in the wallet already, from that place in the level to the counter.
+    void GenerateGem(Vec2 worldPosition);
 
     /// The share of the level that was put out, as the lose and win screens show it.
     float levelProgress = 0;
@@ -162,9 +185,21 @@ private:
     void UpdatePistols(float dt);
     void StopPistolFire();
 
+    // GameController.Outcomes.cpp
+    void WithdrawOffers();
+    void LoseLevelActions();
+    void ShowPopupContinue();
+    void CheckIfCanShowSkip();
+    void ShowPopupSkip();
+    void SkipLevel();
+    void FinalLose();
+
     // GameController.Popups.cpp
+    const Template* PopupTemplateForPopupType(PopupType type) const;
+    PopupType CurrentPopupType() const;
     void UpdateBtnShopState();
     void ProcessGameResults();
+    static void ClaimBaitGemsCallback();
 
     // GameController.Effects.cpp
     void ShakeGame(Vec2 direction, bool highlight);
@@ -173,6 +208,8 @@ private:
 
     // The scene
     Handle<Camera> _mainCamera;
+    Handle<RectTransform> _canvasTransform;
+    Handle<RectTransform> _popupContanerTransform;
     Handle<SceneObject> _splashScreen;
     Handle<SceneObject> _screenMask;
     Handle<SceneObject> _btnSettings;
@@ -199,6 +236,14 @@ private:
     Handle<EventDrivenRenderChain> _glowRenderChain;
 
     // Templates
+    const Template* _gemBigTemplate = nullptr;
+    const Template* _popupSettingsTemplate = nullptr;
+    const Template* _popupShopTemplate = nullptr;
+    const Template* _popupContinueTemplate = nullptr;
+    const Template* _popupSkipTemplate = nullptr;
+    const Template* _popupRewardTemplate = nullptr;
+    const Template* _popupFreeGemsTemplate = nullptr;
+    const Template* _popupRateUsTemplate = nullptr;
     const Template* _bonusGemTemplate = nullptr;
     const Template* _bonusBatteryTemplate = nullptr;
     const Template* _sparklesEffectTemplate = nullptr;
@@ -245,6 +290,10 @@ private:
     float _gunShotDelay = 0;  // exactly 0 while the pistols rest
     int _ammoUsed = 0;
     Loadout _weaponUsedCount;  // 1 for each weapon thrown in this level
+
+    // Popups
+    std::vector<Handle<PopupController>> _popups;
+    int _btnShopSiblingIndexBeforeGemsCounter = -1;  // -1 while the button is in its own place
 
     // Hints
     bool _helpHandDisabled = false;

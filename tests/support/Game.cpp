@@ -29,6 +29,7 @@ void SaveProgress(const std::filesystem::path& path, const Game::Options& option
     if (options.gems != 0) saved.SetInt("zelt.dm.kgc", options.gems);
     if (options.streak != 0) saved.SetInt("zelt.dm.kcs", options.streak);
     if (options.level >= kFirstLevelAfterTutorial) saved.SetInt("TutorialStage", kLastTutorialStage);
+    if (!options.firstReward) saved.SetInt("zelt.dm.kslrd", static_cast<int>(options.clock));
     if (options.saved) options.saved(saved);
 }
 

@@ -31,6 +31,8 @@ public:
         std::uint64_t seed = 1;
         double clock = 1'800'000'000;
         std::vector<std::string> locales;
+        /// Leaves a new player's first daily reward to open on the start screen. Otherwise it has been taken.
+        bool firstReward = false;
         AudioOutput* audio = nullptr;  // an Ear or an AudioRecorder
     };
 

@@ -9,6 +9,7 @@
 #include "game/GameController.h"
 #include "game/aiming/GooLineController.h"
 #include "game/levels/LevelController.h"
+#include "ui/popups/PopupController.h"
 #include "weapons/BulletController.h"
 
 namespace brivolt {
@@ -33,6 +34,7 @@ void AddPlay(Snapshot& snapshot, const Letterbox& letterbox) {
     const GameController* game = GameController::Instance();
     if (!game) return;
     snapshot.state = NameOf(game->gameState());
+    for (const PopupController* popup : game->popups()) snapshot.popups.emplace_back(NameOf(popup->type()));
 
     const GooLineController& line = game->gooLineController();
     snapshot.anchor = inWindow(line.anchor());

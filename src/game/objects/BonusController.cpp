@@ -71,6 +71,7 @@ void BonusController::CollectDiamond() {
     // Written in one frame, the gem and the flag are saved together. The counter waits for the flying gem.
     DataManager::Instance()->IncreaseGemsCountBy(1, false);
     DataManager::Instance()->CollectGem(gemId);
+    if (GameController* game = GameController::Instance()) game->GenerateGem(Object().Position());
     AudioSettings::PlayGameEffect(GameEffect::PickupGem);
 }
 

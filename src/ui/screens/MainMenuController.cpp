@@ -4,6 +4,8 @@
 
 namespace brivolt {
 
-void MainMenuController::BtnPlayAnimationFinished() {}
+void MainMenuController::BtnPlayAnimationFinished() {
+    GameController::Instance()->ProcessRewardGems();
+}
 
 }  // namespace brivolt

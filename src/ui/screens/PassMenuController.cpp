@@ -4,6 +4,8 @@
 #include "core/DataManager.h"
 #include "core/RSettings.h"
 #include "engine/scene/Fields.h"
+#include "game/GameController.h"
+#include "ui/popups/PopupContanerController.h"
 #include "ui/screens/BtnShopController.h"
 
 namespace brivolt {
@@ -59,6 +61,7 @@ void PassMenuController::PutGemsBack() {
 }
 
 void PassMenuController::HandOutReward() {
+    GameController::Instance()->popupContainerController().AnimateGems(gems, StreakReward(), 0, false);
     QZ::Animator2D::Of(*_gemsBarProgress)
         .StartAnimation()
         .Delay(0.3f)

@@ -33,7 +33,7 @@ Vec2 ResultMenuController::MarkerPositionFor(int wins) {
 }
 
 bool ResultMenuController::IsCovered() {
-    return AdsManager::Instance()->isFullScreenAdsShowing();
+    return AdsManager::Instance()->isFullScreenAdsShowing() || GameController::Instance()->popupVisible();
 }
 
 void ResultMenuController::ShowStreak(int wins, int targetWins) {

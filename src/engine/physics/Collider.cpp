@@ -19,6 +19,8 @@ const Shape& Collider::WorldShape() const {
 void Collider::OnEnable() {
     WatchTransform();
     _shapeIsStale = true;
+    // Built now, so that its memory is there before the first throw asks for it.
+    WorldShape();
     PerWorld<ColliderTree>().Add(*this);
 }
 

@@ -5,17 +5,10 @@
 #include "game/GameController.h"
 #include "game/levels/LevelController.h"
 #include "support/Game.h"
+#include "support/WinByAimingAtLamps.h"
 
 namespace brivolt {
 namespace {
-
-void WinByAimingAtLamps(Game& game) {
-    for (int shot = 0; shot < 60 && game.State() == "Game"; ++shot) {
-        const std::vector<Snapshot::Lamp> lamps = game.Look().lamps;
-        game.ThrowAt(std::ranges::find(lamps, "On", &Snapshot::Lamp::state)->at);
-        game.RunUntil([&] { return game.Look().projectiles.empty(); });
-    }
-}
 
 TEST(MainRoad, ANewPlayerWinsTheFirstLevelAndComesBackToTheSecond) {
     Game game;

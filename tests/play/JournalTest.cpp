@@ -1,0 +1,97 @@
+// What the outside services are told in a whole game, and how the game fares without them.
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "services/ads/AdsManager.h"
+#include "support/Game.h"
+#include "support/WinByAimingAtLamps.h"
+
+namespace brivolt {
+namespace {
+
+using testing::ElementsAre;
+
+/// "service call name" for each line, with runs of the same one folded.
+std::vector<std::string> Outline(const JournalEntries& journal) {
+    std::vector<std::string> outline;
+    for (const std::string& line : journal.lines()) {
+        const auto entry = nlohmann::json::parse(line);
+        std::string item = entry.value("service", "") + " " + entry.value("name", entry.value("call", ""));
+        // Videos load in their own time.
+        if (item == "ads loadRewarded" || item == "analytics.primary ad_reward_offer") continue;
+        if (outline.empty() || outline.back() != item) outline.push_back(std::move(item));
+    }
+    return outline;
+}
+
+TEST(Journal, TellsOfANewPlayersFirstWinInOrderAndOfTheFirstOpeningOnce) {
+    Game game;
+    game.StartLevel();
+    WinByAimingAtLamps(game);
+    ASSERT_EQ(game.State(), "Pass");
+
+    EXPECT_THAT(Outline(game.Journal()), testing::ElementsAreArray({
+        "analytics.secondary activate",
+        "gameServices activate",
+        "gameServices signIn",
+        "notifications registerChannel",
+        "notifications schedule",
+        "ads start",
+        "ads declareConsent",
+        "social initialize",
+        "analytics.primary checkDependencies",
+        "attribution start",
+        "java callStatic",
+        "social activateApp",
+        "analytics.primary fetchAppInstanceId",
+        "analytics.primary game_session_start",
+        "analytics.primary app_first_open",
+        "analytics.secondary level_started",
+        "analytics.primary level_started",
+        "analytics.primary projectile_launched",
+        "gameServices reportScore",
+        "analytics.primary level_complete",
+        "analytics.secondary level_finished",
+    }));
+    EXPECT_THAT(game.Journal().Events("level_complete"),
+                ElementsAre(testing::ContainsRegex(R"("level_number":"1","projectiles_used_total":"[1-9][0-9]*",)"
+                                                   R"("Ball_used":"1","Ball_leftover":)")));
+    EXPECT_THAT(game.Journal().Calls("analytics.secondary", "reportEvent"),
+                testing::Each(testing::HasSubstr(R"({\"level_id\":\"1\"})")));
+
+    game.Restart();
+    game.RunUntilState("Logo");
+    game.RunFor(0.2f);
+    const JournalEntries journal = game.Journal();
+    EXPECT_EQ(journal.Events("game_session_start").size(), 2u);
+    EXPECT_EQ(journal.Events("app_first_open").size(), 1u);
+    EXPECT_THAT(journal.Calls("gameServices", "reportScore"), ElementsAre(R"({"score":1})"));
+    EXPECT_THAT(journal.Calls("notifications"), ElementsAre("registerChannel", "schedule", "registerChannel", "cancel", "schedule"));
+    EXPECT_THAT(journal.Calls("analytics.secondary", "activate"),
+                ElementsAre(R"({"firstActivationIsUpdate":false})", R"({"firstActivationIsUpdate":true})"));
+}
+
+class AdsModeTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(AdsModeTest, LeavesTheGamePlayable) {
+    Game game({.level = 12, .config = R"({"standIns": {"ads": ")" + GetParam() + R"("}})"});
+    game.StartLevel();
+
+    bool rewarded = false;
+    AdsManager::Instance()->ShowRewardedVideo([&] { rewarded = true; }, RewardType::OfferButton);
+    game.Step();
+    EXPECT_FALSE(game.Look().playable);
+    game.RunUntil([] { return !AdsManager::Instance()->isFullScreenAdsShowing(); });
+
+    EXPECT_EQ(rewarded, GetParam() == "fill");
+    EXPECT_EQ(game.Look().alert.has_value(), !rewarded);
+    if (!rewarded) game.Press("alertOk");
+    game.RunUntilPlayable();
+    EXPECT_FALSE(game.Look().alert);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AdsModeTest, testing::Values("fill", "no-fill", "fail-show", "fail-start", "silent"));
+
+}  // namespace
+}  // namespace brivolt

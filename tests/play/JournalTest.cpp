@@ -32,31 +32,32 @@ TEST(Journal, TellsOfANewPlayersFirstWinInOrderAndOfTheFirstOpeningOnce) {
     ASSERT_EQ(game.State(), "Pass");
 
     EXPECT_THAT(Outline(game.Journal()), testing::ElementsAreArray({
-        "analytics.secondary activate",
-        "gameServices activate",
-        "gameServices signIn",
-        "notifications registerChannel",
-        "notifications schedule",
-        "ads start",
-        "ads declareConsent",
-        "social initialize",
-        "analytics.primary checkDependencies",
-        "attribution start",
-        "java callStatic",
-        "social activateApp",
-        "analytics.primary fetchAppInstanceId",
-        "analytics.primary game_session_start",
-        "analytics.primary app_first_open",
-        "analytics.secondary level_started",
-        "analytics.primary level_started",
-        "analytics.primary projectile_launched",
-        "gameServices reportScore",
-        "analytics.primary level_complete",
-        "analytics.secondary level_finished",
-    }));
-    EXPECT_THAT(game.Journal().Events("level_complete"),
-                ElementsAre(testing::ContainsRegex(R"("level_number":"1","projectiles_used_total":"[1-9][0-9]*",)"
-                                                   R"("Ball_used":"1","Ball_leftover":)")));
+                                             "analytics.secondary activate",
+                                             "gameServices activate",
+                                             "gameServices signIn",
+                                             "notifications registerChannel",
+                                             "notifications schedule",
+                                             "ads start",
+                                             "ads declareConsent",
+                                             "social initialize",
+                                             "analytics.primary checkDependencies",
+                                             "attribution start",
+                                             "java callStatic",
+                                             "social activateApp",
+                                             "analytics.primary fetchAppInstanceId",
+                                             "analytics.primary game_session_start",
+                                             "analytics.primary app_first_open",
+                                             "analytics.secondary level_started",
+                                             "analytics.primary level_started",
+                                             "analytics.primary projectile_launched",
+                                             "gameServices reportScore",
+                                             "analytics.primary level_complete",
+                                             "analytics.secondary level_finished",
+                                         }));
+    EXPECT_THAT(
+        game.Journal().Events("level_complete"),
+        ElementsAre(testing::ContainsRegex(R"("level_number":"1","projectiles_used_total":"[1-9][0-9]*",)"
+                                           R"("Ball_used":"1","Ball_leftover":)")));
     EXPECT_THAT(game.Journal().Calls("analytics.secondary", "reportEvent"),
                 testing::Each(testing::HasSubstr(R"({\"level_id\":\"1\"})")));
 
@@ -67,7 +68,8 @@ TEST(Journal, TellsOfANewPlayersFirstWinInOrderAndOfTheFirstOpeningOnce) {
     EXPECT_EQ(journal.Events("game_session_start").size(), 2u);
     EXPECT_EQ(journal.Events("app_first_open").size(), 1u);
     EXPECT_THAT(journal.Calls("gameServices", "reportScore"), ElementsAre(R"({"score":1})"));
-    EXPECT_THAT(journal.Calls("notifications"), ElementsAre("registerChannel", "schedule", "registerChannel", "cancel", "schedule"));
+    EXPECT_THAT(journal.Calls("notifications"),
+                ElementsAre("registerChannel", "schedule", "registerChannel", "cancel", "schedule"));
     EXPECT_THAT(journal.Calls("analytics.secondary", "activate"),
                 ElementsAre(R"({"firstActivationIsUpdate":false})", R"({"firstActivationIsUpdate":true})"));
 }
@@ -91,7 +93,8 @@ TEST_P(AdsModeTest, LeavesTheGamePlayable) {
     EXPECT_FALSE(game.Look().alert);
 }
 
-INSTANTIATE_TEST_SUITE_P(, AdsModeTest, testing::Values("fill", "no-fill", "fail-show", "fail-start", "silent"));
+INSTANTIATE_TEST_SUITE_P(, AdsModeTest,
+                         testing::Values("fill", "no-fill", "fail-show", "fail-start", "silent"));
 
 }  // namespace
 }  // namespace brivolt

@@ -31,7 +31,8 @@ void SoundController::Initialize() {
 }
 
 AudioSource* SoundController::PlayAudioClip(const AudioClip* clip, float gain, float pitch, bool loop) {
-    if (!clip || sMute) return nullptr;
+    // An empty clip would take a source, and maybe cut another sound off, for nothing to hear.
+    if (!clip || clip->length() <= 0 || sMute) return nullptr;
 
     auto chosen =
         std::ranges::find_if(audioSources, [](auto& pooled) { return !pooled.source->isPlaying(); });

@@ -12,7 +12,7 @@ class SoundController : public QZSingleton<SoundController> {
 public:
     void Initialize();
 
-    /// Null when nothing was played: no clip, the sound is off, or every source is looping.
+    /// Null when nothing was played: no clip or an empty one, the sound is off, or every source is looping.
     AudioSource* PlayAudioClip(const AudioClip* clip, float gain, float pitch, bool loop);
     void StopAudioClip(AudioSource* source);
 

@@ -25,6 +25,16 @@ TEST_F(SoundControllerTest, AFullPoolCutsOffTheOldestOneShotAndNeverALoop) {
     EXPECT_EQ(Play(), oneShots[7]);
 }
 
+TEST_F(SoundControllerTest, AMissingOrEmptyClipIsSilentAndCutsNothingOff) {
+    std::vector<AudioSource*> oneShots;
+    for (int i = 0; i < sounds.sourcesCount; ++i) oneShots.push_back(Play());
+    const AudioClip empty;
+    EXPECT_EQ(sounds.PlayAudioClip(&empty, 1, 1, false), nullptr);
+    EXPECT_EQ(sounds.PlayAudioClip(nullptr, 1, 1, true), nullptr);
+    EXPECT_EQ(output.played.size(), sounds.sourcesCount);
+    for (AudioSource* oneShot : oneShots) EXPECT_TRUE(oneShot->isPlaying());
+}
+
 TEST_F(SoundControllerTest, SilencesTheTailOfTheLatestPlayOnly) {
     const AudioClip tick({.seconds = 0.1});
     AudioSource* brief = sounds.PlayAudioClip(&tick, 1, 0.01f, false);

@@ -6,6 +6,10 @@
 #include "core/DataManager.h"
 #include "core/GameSettings.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Data.h"
+#include "engine/scene/Fields.h"
+#include "services/device/GameServicesHelper.h"
+#include "services/device/GameServicesSettings.h"
 #include "support/WorldTest.h"
 
 namespace brivolt {
@@ -71,9 +75,13 @@ TEST_F(DataManagerTest, UnlockingKeepsWhatCanBeReadAndAddsWhatEarlierLevelsIntro
 
 TEST_F(DataManagerTest, TheThemeAlwaysChangesWhenThereIsAnotherAndPaintersFollowIt) {
     auto& themes = QZ::GameSettings::Instance()._colorSchemes;
-    themes = {{.mainColor = {1, 0, 0}}, {.mainColor = {0, 1, 0}}};
+    themes = {{.mainColor = {1, 0, 0}}};
     SceneObject& painted =
         Spawn("{SpriteRenderer: {}, ColorManager: {objectType: GameMain, darkenValueByHalf: true}}");
+    data.UpdateActiveColorScheme();
+    EXPECT_EQ(painted.GetComponent<SpriteRenderer>().color(), (Color{0.5f, 0, 0}));
+
+    themes.push_back({.mainColor = {0, 1, 0}});
     for (const Color expected : {Color{0, 0.5f, 0}, Color{0.5f, 0, 0}, Color{0, 0.5f, 0}}) {
         data.UpdateActiveColorScheme();
         EXPECT_EQ(painted.GetComponent<SpriteRenderer>().color(), expected);
@@ -82,6 +90,16 @@ TEST_F(DataManagerTest, TheThemeAlwaysChangesWhenThereIsAnotherAndPaintersFollow
     themes.clear();
     data.UpdateActiveColorScheme();
     EXPECT_EQ(data.activeColorScheme().mainColor, ColorScheme{}.mainColor);
+}
+
+TEST_F(DataManagerTest, WithoutALeaderboardTheLevelIsStillSavedButNotPosted) {
+    Fields().Of(GameServicesSettings::Instance()).Read(Document("test", R"({"leaderboards": []})").Root());
+    ASSERT_TRUE(GameServicesSettings::leaderboards().empty());
+    GameServicesHelper::Instance()->Initialize();
+    Step(5);
+    data.SetCurrentLevel(12);
+    EXPECT_EQ(data.currentLevel(), 12);
+    EXPECT_THAT(journal.Read().Calls("gameServices", "reportScore"), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "autoplay/Players.h"
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <utility>
 
@@ -65,24 +66,26 @@ std::vector<Throw> Candidates(const Snapshot& now) {
 }
 
 Result PlayBySearching(int levelIndex, std::uint64_t seed) {
+    // Only one game runs at a time, so every trial replays the throws made so far.
+    const auto replay = [&](const std::vector<Throw>& throws) {
+        auto attempt = std::make_unique<Attempt>(levelIndex, seed);
+        for (const Throw& shot : throws) attempt->Make(shot);
+        return attempt;
+    };
     std::vector<Throw> made;
-    Attempt attempt(levelIndex, seed);
-    Outcome outcome = attempt.Now();
+    Outcome outcome;
     while (!outcome.over && static_cast<int>(made.size()) < kMostShots) {
+        const std::vector<Throw> candidates = Candidates(replay(made)->Look());
         std::optional<Throw> best;
-        Outcome bestOutcome;
-        for (const Throw& candidate : Candidates(attempt.Look())) {
-            Attempt trial(levelIndex, seed);
-            for (const Throw& earlier : made) trial.Make(earlier);
-            const Outcome tried = trial.Make(candidate);
-            if (!best || Rank(tried) < Rank(bestOutcome)) {
+        for (const Throw& candidate : candidates) {
+            const Outcome tried = replay(made)->Make(candidate);
+            if (!best || Rank(tried) < Rank(outcome)) {
                 best = candidate;
-                bestOutcome = tried;
+                outcome = tried;
             }
             if (tried.won) break;
         }
         made.push_back(*best);
-        outcome = attempt.Make(*best);
     }
     return Finish(outcome, static_cast<int>(made.size()));
 }

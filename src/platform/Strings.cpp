@@ -27,6 +27,8 @@ char32_t ToLower(char32_t character) {
 }
 
 std::string_view Trim(std::string_view text) {
+    const auto isAsciiInk = [](char c) { return c > ' ' && c < '\x7F'; };
+    if (!text.empty() && isAsciiInk(text.front()) && isAsciiInk(text.back())) return text;
     const char* first = nullptr;
     const char* end = nullptr;
     while (!text.empty()) {

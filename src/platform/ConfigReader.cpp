@@ -53,7 +53,10 @@ struct Member {
 
     std::string Text(size_t length) const {
         std::string text = Text();
-        if (text.size() != length) Reject(fmt::format("must be {} ASCII characters long", length));
+        // Counted in bytes, which are characters only in ASCII.
+        const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+        if (text.size() != length || !std::ranges::all_of(text, isAscii))
+            Reject(fmt::format("must be {} ASCII characters long", length));
         return text;
     }
 

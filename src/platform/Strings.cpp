@@ -8,6 +8,10 @@
 namespace brivolt {
 
 char32_t TakeCharacter(std::string_view& text) {
+    if (const auto first = static_cast<unsigned char>(text.front()); first < 0x80) {
+        text.remove_prefix(1);
+        return first;
+    }
     utf8proc_int32_t character = 0;
     const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
                                          std::ssize(text), &character);
@@ -27,6 +31,8 @@ char32_t ToLower(char32_t character) {
 }
 
 std::string_view Trim(std::string_view text) {
+    const auto isAsciiInk = [](char c) { return c > ' ' && c < '\x7F'; };
+    if (!text.empty() && isAsciiInk(text.front()) && isAsciiInk(text.back())) return text;
     const char* first = nullptr;
     const char* end = nullptr;
     while (!text.empty()) {

@@ -31,6 +31,7 @@ TEST(Config, AnErrorNamesTheFileAndTheMemberButNoValue) {
     const std::pair<std::string, const char*> cases[] = {
         {R"({"prefsKey": "secret"})", R"("prefsKey" must be 32)"},
         {R"({"assignment": {"postfix": "secret!"}})", R"("assignment.postfix" must be 6)"},
+        {R"({"assignment": {"prefix": "secré-phrase"}})", R"("assignment.prefix" must be 13)"},
         {R"({"assignment": {"accesKey": "secret"}})", R"("assignment.accesKey" is unknown)"},
         {R"({"standIns": {"ads": "secret"}})", R"("standIns.ads" must be fill)"},
         {R"({"standIns": {"signedIn": null}})", R"("standIns.signedIn" must be true or false)"},

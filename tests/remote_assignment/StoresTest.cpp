@@ -63,7 +63,9 @@ TEST(AssignmentStore, DamageYieldsFewerRecords) {
     const std::string deep = std::string(70, '[') + std::string(70, ']');
     for (const std::string& text :
          {std::string(), "[" + good + "]", R"({"records":)" + good + "}", R"({"records":[)" + good + ",",
-          R"({"other":{"records":[)" + good + "]}}", R"({"records":[)" + good + "," + deep + "]}"}) {
+          R"({"other":{"records":[)" + good + "]}}", R"({"records":[)" + good + "," + deep + "]}",
+          R"({"records":[)" + good + "]} x", R"({"records":[)" + good + R"(,{"nodeName":"b","seed":01}]})",
+          R"({"records":[)" + good + R"(,{"nodeName":"b\x"}]})"}) {
         EXPECT_EQ(read(text), "") << text;
     }
 
@@ -74,6 +76,8 @@ TEST(AssignmentStore, DamageYieldsFewerRecords) {
         {R"({"nodeName":5,"seed":" +7 ","variantIndex":"2","hasServerAssignment":" True"})", "5 7 2 true;"},
         {R"({"seed":7.9,"nodeName":"a","variantIndex":4294967299,"hasServerAssignment":1})", "a 7 3 false;"},
         {R"({"nodeName":"a","seed":1,"variantIndex":1e30,"extra":{"seed":2,"x":[3]}})", "a 1 -1 false;"},
+        {R"({"nodeName":"a","seed":1} , {"nodeName":"\u00e9\"","seed":2,"variantIndex":-0})",
+         "a 1 -1 false;\u00e9\" 2 0 false;"},
     };
     for (const auto& [text, expected] : records) {
         EXPECT_EQ(read(fmt::format(R"({{"records":[{}]}})", text)), expected) << text;

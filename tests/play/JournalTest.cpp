@@ -90,6 +90,7 @@ TEST(Journal, ThatCannotBeWrittenNeverDisturbsPlay) {
 struct Outage {
     const char* name;
     const char* standIns;
+    bool starts;  // a video request puts the overlay up
 };
 
 void PrintTo(const Outage& outage, std::ostream* out) {
@@ -115,8 +116,8 @@ TEST_P(AdsModeTest, LeavesTheGamePlayableWithItsSound) {
     EXPECT_FALSE(game.Look().playable) << "behind the overlay or the alert";
     game.RunUntil([] { return !AdsManager::Instance()->isFullScreenAdsShowing(); });
 
-    const bool fill = GetParam().name == std::string_view("Fill");
-    EXPECT_EQ(rewarded, fill);
+    EXPECT_EQ(requested, GetParam().starts);
+    EXPECT_EQ(rewarded, GetParam().name == std::string_view("Fill"));
     EXPECT_EQ(events, requested ? "<>" : "");
     EXPECT_EQ(soundMutes, (requested ? std::vector{true, false} : std::vector<bool>{}));
     EXPECT_EQ(game.Look().alert.has_value(), !rewarded);
@@ -126,12 +127,12 @@ TEST_P(AdsModeTest, LeavesTheGamePlayableWithItsSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, AdsModeTest,
-                         testing::Values(Outage{"Fill", R"({"ads": "fill"})"},
-                                         Outage{"NoFill", R"({"ads": "no-fill"})"},
-                                         Outage{"FailShow", R"({"ads": "fail-show"})"},
-                                         Outage{"FailStart", R"({"ads": "fail-start"})"},
-                                         Outage{"Silent", R"({"ads": "silent"})"},
-                                         Outage{"NoNetwork", R"({"reachable": false})"}),
+                         testing::Values(Outage{"Fill", R"({"ads": "fill"})", true},
+                                         Outage{"NoFill", R"({"ads": "no-fill"})", true},
+                                         Outage{"FailShow", R"({"ads": "fail-show"})", true},
+                                         Outage{"FailStart", R"({"ads": "fail-start"})", false},
+                                         Outage{"Silent", R"({"ads": "silent"})", false},
+                                         Outage{"NoNetwork", R"({"reachable": false})", false}),
                          testing::PrintToStringParamName());
 
 }  // namespace

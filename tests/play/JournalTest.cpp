@@ -1,8 +1,10 @@
 // What the outside services are told in a whole game, and how the game fares without them.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "core/DataManager.h"
 #include "services/ads/AdsManager.h"
 #include "support/Game.h"
 #include "support/WinByAimingAtLamps.h"
@@ -74,19 +76,50 @@ TEST(Journal, TellsOfANewPlayersFirstWinInOrderAndOfTheFirstOpeningOnce) {
                 ElementsAre(R"({"firstActivationIsUpdate":false})", R"({"firstActivationIsUpdate":true})"));
 }
 
-class AdsModeTest : public testing::TestWithParam<std::string> {};
-
-TEST_P(AdsModeTest, LeavesTheGamePlayable) {
-    Game game({.level = 12, .config = R"({"standIns": {"ads": ")" + GetParam() + R"("}})"});
+TEST(Journal, ThatCannotBeWrittenNeverDisturbsPlay) {
+    Game game;
+    std::filesystem::remove(game.dataFolder() / "journal.jsonl");
+    std::filesystem::create_directory(game.dataFolder() / "journal.jsonl");
+    game.Restart();
     game.StartLevel();
+    WinByAimingAtLamps(game);
+    EXPECT_EQ(game.State(), "Pass");
+    EXPECT_TRUE(std::filesystem::is_empty(game.dataFolder() / "journal.jsonl"));
+}
+
+struct Outage {
+    const char* name;
+    const char* standIns;
+    bool starts;  // a video request puts the overlay up
+};
+
+void PrintTo(const Outage& outage, std::ostream* out) {
+    *out << outage.name;
+}
+
+class AdsModeTest : public testing::TestWithParam<Outage> {};
+
+TEST_P(AdsModeTest, LeavesTheGamePlayableWithItsSound) {
+    Game game({.level = 12, .config = fmt::format(R"({{"standIns": {}}})", GetParam().standIns)});
+    game.StartLevel();
+    std::string events;  // '<' for each start of a full-screen ad and '>' for each finish
+    const Subscription onStart = AdsManager::OnFullscreenAdStarted.Subscribe([&](AdsType) { events += '<'; });
+    const Subscription onFinish = AdsManager::OnFullscreenAdFinish.Subscribe([&](AdsType) { events += '>'; });
+    std::vector<bool> soundMutes;
+    const Subscription onSound =
+        DataManager::OnSoundMute.Subscribe([&](bool mute) { soundMutes.push_back(mute); });
 
     bool rewarded = false;
-    AdsManager::Instance()->ShowRewardedVideo([&] { rewarded = true; }, RewardType::OfferButton);
+    const bool requested =
+        AdsManager::Instance()->ShowRewardedVideo([&] { rewarded = true; }, RewardType::OfferButton);
     game.Step();
-    EXPECT_FALSE(game.Look().playable);
+    EXPECT_FALSE(game.Look().playable) << "behind the overlay or the alert";
     game.RunUntil([] { return !AdsManager::Instance()->isFullScreenAdsShowing(); });
 
-    EXPECT_EQ(rewarded, GetParam() == "fill");
+    EXPECT_EQ(requested, GetParam().starts);
+    EXPECT_EQ(rewarded, GetParam().name == std::string_view("Fill"));
+    EXPECT_EQ(events, requested ? "<>" : "");
+    EXPECT_EQ(soundMutes, (requested ? std::vector{true, false} : std::vector<bool>{}));
     EXPECT_EQ(game.Look().alert.has_value(), !rewarded);
     if (!rewarded) game.Press("alertOk");
     game.RunUntilPlayable();
@@ -94,7 +127,13 @@ TEST_P(AdsModeTest, LeavesTheGamePlayable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, AdsModeTest,
-                         testing::Values("fill", "no-fill", "fail-show", "fail-start", "silent"));
+                         testing::Values(Outage{"Fill", R"({"ads": "fill"})", true},
+                                         Outage{"NoFill", R"({"ads": "no-fill"})", true},
+                                         Outage{"FailShow", R"({"ads": "fail-show"})", true},
+                                         Outage{"FailStart", R"({"ads": "fail-start"})", false},
+                                         Outage{"Silent", R"({"ads": "silent"})", false},
+                                         Outage{"NoNetwork", R"({"reachable": false})", false}),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace brivolt

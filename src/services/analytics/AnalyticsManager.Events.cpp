@@ -56,8 +56,12 @@ void AnalyticsManager::LogQZLevelEvent(std::string_view eventName, Parameters ot
 }
 
 void AnalyticsManager::LogFirstStart() {
-    const std::scoped_lock guard(_primaryAnalyticsInstanceId->mutex);
-    LogUAEvent(kPrimary, "app_first_open", _primaryAnalyticsInstanceId->text);
+    std::string instanceId;
+    {
+        const std::scoped_lock guard(_primaryAnalyticsInstanceId->mutex);
+        instanceId = _primaryAnalyticsInstanceId->text;
+    }
+    LogUAEvent(kPrimary, "app_first_open", std::move(instanceId));
 }
 
 void AnalyticsManager::LogPrimaryLevelEvent(std::string_view eventName, int levelNumber, Parameters others) {

@@ -1,14 +1,36 @@
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "core/DataManager.h"
+#include "engine/resources/AssetError.h"
 #include "game/GameController.h"
 #include "game/levels/LevelController.h"
+#include "platform/desktop/SystemInfo.h"
 #include "support/Game.h"
 #include "support/WinByAimingAtLamps.h"
 
 namespace brivolt {
 namespace {
+
+/// The build's assets with a levels list of our own, or none.
+class AssetsWithLevelsList {
+public:
+    explicit AssetsWithLevelsList(const std::optional<std::string>& list) {
+        using enum std::filesystem::copy_options;
+        std::filesystem::copy(SystemInfo::AssetsFolder(), _folder.path(), recursive | create_hard_links);
+        const std::filesystem::path file = _folder.path() / "levels/levelsList.txt";
+        // A link to the build's own: writing through it would change that.
+        std::filesystem::remove(file);
+        if (list) std::ofstream(file) << *list;
+    }
+
+    const std::filesystem::path& path() const { return _folder.path(); }
+
+private:
+    TempFolder _folder;
+};
 
 TEST(MainRoad, ANewPlayerWinsTheFirstLevelAndComesBackToTheSecond) {
     Game game;
@@ -25,6 +47,31 @@ TEST(MainRoad, ANewPlayerWinsTheFirstLevelAndComesBackToTheSecond) {
     game.StartLevel();
     EXPECT_EQ(game.Level(), 1);
     EXPECT_TRUE(game.Shows("Lv 2"));
+}
+
+TEST(MainRoad, ABrokenLevelsListStopsTheGameWithTheProgressAsItWas) {
+    const struct {
+        std::optional<std::string> list;
+        const char* reason;
+    } cases[] = {
+        {std::nullopt, "levels/levelsList: is missing"},
+        {"\n\n", "levels/levelsList: is missing"},
+        {"levels/heart\nlevels/absent\n", "level 2 is levels/absent"},
+    };
+    for (const auto& [list, reason] : cases) {
+        SCOPED_TRACE(reason);
+        const AssetsWithLevelsList assets(list);
+        Game game({.level = 1, .gems = 7, .streak = 1, .assets = assets.path()});
+        EXPECT_THAT([&] { game.StartLevel(); },
+                    testing::ThrowsMessage<AssetError>(testing::HasSubstr(reason)));
+
+        using Keys = DataManager::Keys;
+        const Preferences& saved = Service<Preferences>();
+        EXPECT_EQ(saved.GetInt(Keys::currentLevel), 1);
+        EXPECT_EQ(saved.GetInt(Keys::gemsCount), 7);
+        EXPECT_EQ(saved.GetInt(Keys::currentScore), 1);
+        EXPECT_FALSE(saved.HasKey(Keys::playsCount));
+    }
 }
 
 TEST(MainRoad, LampsThatAllLightAgainDoNotCancelATransition) {

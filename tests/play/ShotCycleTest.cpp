@@ -3,6 +3,8 @@
 #include "engine/scene/Scene.h"
 #include "game/GameController.h"
 #include "game/aiming/GooLineController.h"
+#include "services/ads/AdsManager.h"
+#include "services/device/AlertMessenger.h"
 #include "support/Game.h"
 #include "support/UseLoadout.h"
 #include "weapons/BulletCrossbowController.h"
@@ -94,6 +96,33 @@ TEST_F(ShotCycle, SwitchingWeaponsInMidDragStopsThePistolsAndLeavesACrossbowAtTh
     Controller().SetActiveWeaponType(Pistol);
     game.RunFor(1);
     EXPECT_EQ(Shots(Pistol), before);
+}
+
+TEST_F(ShotCycle, ATouchOnAPopupAnAlertOrAVideoStartsNoDrag) {
+    Start({{Ball, 9}});
+    int drags = 0;
+    const Subscription counting = GooLineController::OnActivated.Subscribe([&] { ++drags; });
+
+    const struct {
+        const char* cover;
+        std::function<void()> open;
+        std::function<void()> close;
+    } covers[] = {
+        {"video", [] { AdsManager::Instance()->ShowRewardedVideo([] {}, RewardType::OfferButton); }, [] {}},
+        {"popup", [] { Controller().ShowPopupSettings(); }, [&] { game.Back(); }},
+        {"alert", [] { AlertMessenger::DisplayUndefinedMessage(); }, [&] { game.Press("alertOk"); }},
+    };
+    for (const auto& [cover, open, close] : covers) {
+        SCOPED_TRACE(cover);
+        open();
+        game.RunFor(0.5f);
+        Pull({0, -2.6f});
+        game.Release();
+        close();
+        game.RunUntilPlayable();
+        EXPECT_EQ(drags, 0);
+        EXPECT_EQ(Shots(Ball), 9u);
+    }
 }
 
 TEST_F(ShotCycle, ADragBegunAsTheLineLeavesDoesNotThrowABoughtShot) {

@@ -6,9 +6,11 @@
 #include "core/DataManager.h"
 #include "engine/resources/AssetError.h"
 #include "game/GameController.h"
+#include "game/aiming/GooLineController.h"
 #include "game/levels/LevelController.h"
 #include "platform/desktop/SystemInfo.h"
 #include "support/Game.h"
+#include "support/UseLoadout.h"
 #include "support/WinByAimingAtLamps.h"
 
 namespace brivolt {
@@ -74,9 +76,16 @@ TEST(MainRoad, ABrokenLevelsListStopsTheGameWithTheProgressAsItWas) {
     }
 }
 
-TEST(MainRoad, LampsThatAllLightAgainDoNotCancelATransition) {
+TEST(MainRoad, LampsThatAllLightAgainNeitherBringTheLineBackNorCancelATransition) {
     Game game({.level = 12});
+    UseLoadout(12, {{WeaponType::Shuriken, 1}});
     game.StartLevel();
+    game.Throw({1, 0.5f});
+    game.RunFor(0.5f);
+    LevelController::OnEnergyPercentChanged.Raise(0, true);
+    game.RunFor(0.5f);
+    EXPECT_FALSE(GameController::Instance()->gooLineController().IsRunning());
+
     GameController::Instance()->SetGameState(GameState::Lose, 0.5f);
     LevelController::OnEnergyPercentChanged.Raise(0, true);
     game.RunUntil([&] { return game.FindButton("BtnPlayPressed").has_value(); });

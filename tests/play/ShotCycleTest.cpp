@@ -98,6 +98,20 @@ TEST_F(ShotCycle, SwitchingWeaponsInMidDragStopsThePistolsAndLeavesACrossbowAtTh
     EXPECT_EQ(Shots(Pistol), before);
 }
 
+TEST_F(ShotCycle, PistolsStopFiringWhenTheLevelIsLeft) {
+    Start({{Pistol, 5}});
+    Pull({-2.5f, -1.3f});
+    game.RunUntil([] { return Shots(Pistol) == 3; });
+    // The next shot is due a few frames after the next level becomes playable, before its pistols are there.
+    game.RunFor(0.25f);
+
+    Controller().SetGameState(GameState::Game, 0);
+    game.RunUntilPlayable();
+    game.RunFor(1);
+    game.Release();
+    EXPECT_EQ(Shots(Pistol), 5u);
+}
+
 TEST_F(ShotCycle, ATouchOnAPopupAnAlertOrAVideoStartsNoDrag) {
     Start({{Ball, 9}});
     int drags = 0;
@@ -143,6 +157,18 @@ TEST_F(ShotCycle, ExtraShotsNeverWrapAround) {
     game.Throw({1, 0.5f});
     Controller().AddExtraBullets(Ball, 5, false);
     EXPECT_EQ(Shots(Ball), Loadout::kUnlimited);
+}
+
+TEST_F(ShotCycle, AWeaponWithoutShotsIsNeverSelected) {
+    Start({{Ball, 0}, {Shuriken, 2}});
+    ASSERT_EQ(Controller().bulletsCount(), (Loadout{{Ball, 0}, {Shuriken, 2}}));
+    EXPECT_EQ(game.Look().weapon, "Shuriken");
+    Controller().SetActiveWeaponType(Ball);
+    EXPECT_EQ(game.Look().weapon, "Shuriken");
+
+    game.Throw({1, 0.5f});
+    game.Throw({1, 0.5f});
+    EXPECT_EQ(game.Look().weapon, std::nullopt);
 }
 
 TEST_F(ShotCycle, AnEmptyLoadoutLeavesNothingToThrow) {

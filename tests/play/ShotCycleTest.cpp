@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game/GameController.h"
 #include "game/aiming/GooLineController.h"
+#include "play/PlayHelpers.h"
 #include "services/ads/AdsManager.h"
 #include "services/device/AlertMessenger.h"
 #include "support/Game.h"
@@ -169,6 +170,38 @@ TEST_F(ShotCycle, AWeaponWithoutShotsIsNeverSelected) {
     game.Throw({1, 0.5f});
     game.Throw({1, 0.5f});
     EXPECT_EQ(game.Look().weapon, std::nullopt);
+}
+
+TEST_F(ShotCycle, AWinningLaserIsInTheReportOfTheWin) {
+    Start({{Laser, 2}});
+    const auto& lamps = Controller().levelController()->lampControllers();
+    for (std::size_t i = 1; i < lamps.size(); ++i) lamps[i]->BreakLamp();
+    game.RunFor(0.5f);
+    const std::vector<Snapshot::Lamp> lit = game.Look().lamps;
+    game.ThrowAt(std::ranges::find(lit, "On", &Snapshot::Lamp::state)->at);
+    ASSERT_EQ(game.State(), "Pass");
+
+    const std::vector<std::string> events = game.Journal().Events();
+    EXPECT_THAT(events, testing::IsSupersetOf({"projectile_launched", "level_complete"}));
+    EXPECT_LT(std::ranges::find(events, "projectile_launched"), std::ranges::find(events, "level_complete"));
+    EXPECT_THAT(game.Journal().Events("level_complete"),
+                testing::ElementsAre(R"({"level_number":"10","projectiles_used_total":"1",)"
+                                     R"("Laser_used":"1","Laser_leftover":"1"})"));
+}
+
+TEST_F(ShotCycle, TheReportOfAWinNamesOnlyTheWeaponsOfThatLevel) {
+    Start({{Shuriken, 1}});
+    game.RunOutOfShots();
+    game.Back();
+    game.RunUntilPopup("Skip");
+    UseLoadout(kLevel + 1, {{Ball, 3}});
+    game.Press("btnFreePressed");
+    game.Throw({1, 0.5f});
+    BreakEveryLamp();
+    game.RunUntilState("Pass");
+    EXPECT_THAT(game.Journal().Events("level_complete"),
+                testing::ElementsAre(testing::ContainsRegex(
+                    R"(_total":"[1-9][0-9]*","Ball_used":"1","Ball_leftover":"2"\}$)")));
 }
 
 TEST_F(ShotCycle, AnEmptyLoadoutLeavesNothingToThrow) {

@@ -76,6 +76,25 @@ TEST(MainRoad, ABrokenLevelsListStopsTheGameWithTheProgressAsItWas) {
     }
 }
 
+TEST(MainRoad, PastTheEndOfTheListLevelsComeBackByTheirSeed) {
+    const auto played = [](const std::string& list, int level) {
+        const AssetsWithLevelsList assets(list);
+        Game game({.level = level, .assets = assets.path()});
+        game.StartLevel();
+        const GameController& controller = *GameController::Instance();
+        return std::pair(controller.levelController()->Object().Name(),
+                         controller.activeVantroNode()->Assignment.Seed);
+    };
+    std::string list;
+    for (int line = 0; line < 10; ++line) list += "levels/heart\n";
+    const std::array<std::string, 3> reused = {"owl", "cat", "fish"};
+    for (const std::string& name : reused) list += "levels/" + name + "\n";
+
+    const auto [name, seed] = played(list, 40);
+    EXPECT_EQ(name, reused[seed % reused.size()]);
+    EXPECT_EQ(played("levels/heart\nlevels/owl\nlevels/cat\n", 7).first, "cat");
+}
+
 TEST(MainRoad, LampsThatAllLightAgainNeitherBringTheLineBackNorCancelATransition) {
     Game game({.level = 12});
     UseLoadout(12, {{WeaponType::Shuriken, 1}});

@@ -5,6 +5,7 @@
 
 #include "core/DataManager.h"
 #include "engine/resources/AssetError.h"
+#include "engine/scene/Scene.h"
 #include "game/GameController.h"
 #include "game/aiming/GooLineController.h"
 #include "game/levels/LevelController.h"
@@ -49,6 +50,24 @@ TEST(MainRoad, ANewPlayerWinsTheFirstLevelAndComesBackToTheSecond) {
     game.StartLevel();
     EXPECT_EQ(game.Level(), 1);
     EXPECT_TRUE(game.Shows("Lv 2"));
+}
+
+TEST(MainRoad, TheHelpHandShowsAtOnceOnTheFirstLevelOnlyAndLeavesForGoodAfterAThrow) {
+    for (const int level : {0, 5}) {
+        SCOPED_TRACE(level);
+        Game game({.level = level});
+        game.StartLevel();
+        const SceneObject& hand = *Scene::Root().Find("HelpHand");
+        game.Step();
+        EXPECT_EQ(hand.IsActive(), level == 0);
+        game.RunUntil([&] { return hand.IsActive(); }, 6);
+
+        game.Throw({0, 1});
+        game.RunFor(1);
+        EXPECT_FALSE(hand.IsActive());
+        game.RunFor(10);
+        EXPECT_FALSE(hand.IsActive());
+    }
 }
 
 TEST(MainRoad, ABrokenLevelsListStopsTheGameWithTheProgressAsItWas) {

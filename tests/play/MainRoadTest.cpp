@@ -21,17 +21,23 @@ namespace {
 class AssetsWithLevelsList {
 public:
     explicit AssetsWithLevelsList(const std::optional<std::string>& list) {
-        using enum std::filesystem::copy_options;
-        std::filesystem::copy(SystemInfo::AssetsFolder(), _folder.path(), recursive | create_hard_links);
-        const std::filesystem::path file = _folder.path() / "levels/levelsList.txt";
-        // A link to the build's own: writing through it would change that.
-        std::filesystem::remove(file);
-        if (list) std::ofstream(file) << *list;
+        LinkAllBut(SystemInfo::AssetsFolder(), _folder.path(), "levels");
+        std::filesystem::create_directory(_folder.path() / "levels");
+        LinkAllBut(SystemInfo::AssetsFolder() / "levels", _folder.path() / "levels", "levelsList.txt");
+        if (list) std::ofstream(_folder.path() / "levels/levelsList.txt") << *list;
     }
 
     const std::filesystem::path& path() const { return _folder.path(); }
 
 private:
+    static void LinkAllBut(const std::filesystem::path& from, const std::filesystem::path& to,
+                           std::string_view except) {
+        for (const auto& entry : std::filesystem::directory_iterator(from)) {
+            const auto name = entry.path().filename();
+            if (name != except) std::filesystem::create_symlink(entry.path(), to / name);
+        }
+    }
+
     TempFolder _folder;
 };
 

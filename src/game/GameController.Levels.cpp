@@ -90,11 +90,16 @@ const LampBreakMeshCatalog* GameController::LoadMenuBreakMeshCatalog(const Templ
 SceneObject& GameController::GenerateLevel() {
     DataManager& data = *DataManager::Instance();
     const int index = data.currentLevel();
+    // Looked for before anything changes: a level that is missing stops the game with the progress untouched.
+    const std::string path = GetTemplatePathWithIndex(index);
+    const Template* layout = Resources::Load<Template>(path);
+    if (!layout) {
+        throw AssetError(
+            fmt::format("levels/levelsList: level {} is {}, which does not exist", index + 1, path));
+    }
     if (index > 0) data.UpdateActiveColorScheme();
 
-    const std::string path = GetTemplatePathWithIndex(index);
-    const Template& layout = Resources::Require<Template>(path);
-    SceneObject& level = LoadLevel(layout, LoadCatalog(path, path));
+    SceneObject& level = LoadLevel(*layout, LoadCatalog(path, path));
     PlaceWoodenBumpers(level);
     PlaceBonuses(level, index);
 

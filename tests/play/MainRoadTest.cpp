@@ -1,14 +1,45 @@
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "core/DataManager.h"
+#include "engine/resources/AssetError.h"
+#include "engine/scene/Scene.h"
 #include "game/GameController.h"
+#include "game/aiming/GooLineController.h"
 #include "game/levels/LevelController.h"
+#include "platform/desktop/SystemInfo.h"
 #include "support/Game.h"
+#include "support/UseLoadout.h"
 #include "support/WinByAimingAtLamps.h"
 
 namespace brivolt {
 namespace {
+
+/// The build's assets with a levels list of our own, or none.
+class AssetsWithLevelsList {
+public:
+    explicit AssetsWithLevelsList(const std::optional<std::string>& list) {
+        LinkAllBut(SystemInfo::AssetsFolder(), _folder.path(), "levels");
+        std::filesystem::create_directory(_folder.path() / "levels");
+        LinkAllBut(SystemInfo::AssetsFolder() / "levels", _folder.path() / "levels", "levelsList.txt");
+        if (list) std::ofstream(_folder.path() / "levels/levelsList.txt") << *list;
+    }
+
+    const std::filesystem::path& path() const { return _folder.path(); }
+
+private:
+    static void LinkAllBut(const std::filesystem::path& from, const std::filesystem::path& to,
+                           std::string_view except) {
+        for (const auto& entry : std::filesystem::directory_iterator(from)) {
+            const auto name = entry.path().filename();
+            if (name != except) std::filesystem::create_symlink(entry.path(), to / name);
+        }
+    }
+
+    TempFolder _folder;
+};
 
 TEST(MainRoad, ANewPlayerWinsTheFirstLevelAndComesBackToTheSecond) {
     Game game;
@@ -27,9 +58,78 @@ TEST(MainRoad, ANewPlayerWinsTheFirstLevelAndComesBackToTheSecond) {
     EXPECT_TRUE(game.Shows("Lv 2"));
 }
 
-TEST(MainRoad, LampsThatAllLightAgainDoNotCancelATransition) {
+TEST(MainRoad, TheHelpHandShowsAtOnceOnTheFirstLevelOnlyAndLeavesForGoodAfterAThrow) {
+    for (const int level : {0, 5}) {
+        SCOPED_TRACE(level);
+        Game game({.level = level});
+        game.StartLevel();
+        const SceneObject& hand = *Scene::Root().Find("HelpHand");
+        game.Step();
+        EXPECT_EQ(hand.IsActive(), level == 0);
+        game.RunUntil([&] { return hand.IsActive(); }, 6);
+
+        game.Throw({0, 1});
+        game.RunFor(1);
+        EXPECT_FALSE(hand.IsActive());
+        game.RunFor(10);
+        EXPECT_FALSE(hand.IsActive());
+    }
+}
+
+TEST(MainRoad, ABrokenLevelsListStopsTheGameWithTheProgressAsItWas) {
+    const struct {
+        std::optional<std::string> list;
+        const char* reason;
+    } cases[] = {
+        {std::nullopt, "levels/levelsList: is missing"},
+        {"\n\n", "levels/levelsList: is missing"},
+        {"levels/heart\nlevels/absent\n", "level 2 is levels/absent"},
+    };
+    for (const auto& [list, reason] : cases) {
+        SCOPED_TRACE(reason);
+        const AssetsWithLevelsList assets(list);
+        Game game({.level = 1, .gems = 7, .streak = 1, .assets = assets.path()});
+        EXPECT_THAT([&] { game.StartLevel(); },
+                    testing::ThrowsMessage<AssetError>(testing::HasSubstr(reason)));
+
+        using Keys = DataManager::Keys;
+        const Preferences& saved = Service<Preferences>();
+        EXPECT_EQ(saved.GetInt(Keys::currentLevel), 1);
+        EXPECT_EQ(saved.GetInt(Keys::gemsCount), 7);
+        EXPECT_EQ(saved.GetInt(Keys::currentScore), 1);
+        EXPECT_FALSE(saved.HasKey(Keys::playsCount));
+    }
+}
+
+TEST(MainRoad, PastTheEndOfTheListLevelsComeBackByTheirSeed) {
+    const auto played = [](const std::string& list, int level) {
+        const AssetsWithLevelsList assets(list);
+        Game game({.level = level, .assets = assets.path()});
+        game.StartLevel();
+        const GameController& controller = *GameController::Instance();
+        return std::pair(controller.levelController()->Object().Name(),
+                         controller.activeVantroNode()->Assignment.Seed);
+    };
+    std::string list;
+    for (int line = 0; line < 10; ++line) list += "levels/heart\n";
+    const std::array<std::string, 3> reused = {"owl", "cat", "fish"};
+    for (const std::string& name : reused) list += "levels/" + name + "\n";
+
+    const auto [name, seed] = played(list, 40);
+    EXPECT_EQ(name, reused[seed % reused.size()]);
+    EXPECT_EQ(played("levels/heart\nlevels/owl\nlevels/cat\n", 7).first, "cat");
+}
+
+TEST(MainRoad, LampsThatAllLightAgainNeitherBringTheLineBackNorCancelATransition) {
     Game game({.level = 12});
+    UseLoadout(12, {{WeaponType::Shuriken, 1}});
     game.StartLevel();
+    game.Throw({1, 0.5f});
+    game.RunFor(0.5f);
+    LevelController::OnEnergyPercentChanged.Raise(0, true);
+    game.RunFor(0.5f);
+    EXPECT_FALSE(GameController::Instance()->gooLineController().IsRunning());
+
     GameController::Instance()->SetGameState(GameState::Lose, 0.5f);
     LevelController::OnEnergyPercentChanged.Raise(0, true);
     game.RunUntil([&] { return game.FindButton("BtnPlayPressed").has_value(); });

@@ -3,6 +3,9 @@
 #include "engine/scene/Scene.h"
 #include "game/GameController.h"
 #include "game/aiming/GooLineController.h"
+#include "play/PlayHelpers.h"
+#include "services/ads/AdsManager.h"
+#include "services/device/AlertMessenger.h"
 #include "support/Game.h"
 #include "support/UseLoadout.h"
 #include "weapons/BulletCrossbowController.h"
@@ -96,6 +99,47 @@ TEST_F(ShotCycle, SwitchingWeaponsInMidDragStopsThePistolsAndLeavesACrossbowAtTh
     EXPECT_EQ(Shots(Pistol), before);
 }
 
+TEST_F(ShotCycle, PistolsStopFiringWhenTheLevelIsLeft) {
+    Start({{Pistol, 5}});
+    Pull({-2.5f, -1.3f});
+    game.RunUntil([] { return Shots(Pistol) == 3; });
+    // The next shot is due a few frames after the next level becomes playable, before its pistols are there.
+    game.RunFor(0.25f);
+
+    Controller().SetGameState(GameState::Game, 0);
+    game.RunUntilPlayable();
+    game.RunFor(1);
+    game.Release();
+    EXPECT_EQ(Shots(Pistol), 5u);
+}
+
+TEST_F(ShotCycle, ATouchOnAPopupAnAlertOrAVideoStartsNoDrag) {
+    Start({{Ball, 9}});
+    int drags = 0;
+    const Subscription counting = GooLineController::OnActivated.Subscribe([&] { ++drags; });
+
+    const struct {
+        const char* cover;
+        std::function<void()> open;
+        std::function<void()> close;
+    } covers[] = {
+        {"video", [] { AdsManager::Instance()->ShowRewardedVideo([] {}, RewardType::OfferButton); }, [] {}},
+        {"popup", [] { Controller().ShowPopupSettings(); }, [&] { game.Back(); }},
+        {"alert", [] { AlertMessenger::DisplayUndefinedMessage(); }, [&] { game.Press("alertOk"); }},
+    };
+    for (const auto& [cover, open, close] : covers) {
+        SCOPED_TRACE(cover);
+        open();
+        game.RunFor(0.5f);
+        Pull({0, -2.6f});
+        game.Release();
+        close();
+        game.RunUntilPlayable();
+        EXPECT_EQ(drags, 0);
+        EXPECT_EQ(Shots(Ball), 9u);
+    }
+}
+
 TEST_F(ShotCycle, ADragBegunAsTheLineLeavesDoesNotThrowABoughtShot) {
     Start({{Ball, 1}});
     game.Throw({1, 0.5f});
@@ -114,6 +158,50 @@ TEST_F(ShotCycle, ExtraShotsNeverWrapAround) {
     game.Throw({1, 0.5f});
     Controller().AddExtraBullets(Ball, 5, false);
     EXPECT_EQ(Shots(Ball), Loadout::kUnlimited);
+}
+
+TEST_F(ShotCycle, AWeaponWithoutShotsIsNeverSelected) {
+    Start({{Ball, 0}, {Shuriken, 2}});
+    ASSERT_EQ(Controller().bulletsCount(), (Loadout{{Ball, 0}, {Shuriken, 2}}));
+    EXPECT_EQ(game.Look().weapon, "Shuriken");
+    Controller().SetActiveWeaponType(Ball);
+    EXPECT_EQ(game.Look().weapon, "Shuriken");
+
+    game.Throw({1, 0.5f});
+    game.Throw({1, 0.5f});
+    EXPECT_EQ(game.Look().weapon, std::nullopt);
+}
+
+TEST_F(ShotCycle, AWinningLaserIsInTheReportOfTheWin) {
+    Start({{Laser, 2}});
+    const auto& lamps = Controller().levelController()->lampControllers();
+    for (std::size_t i = 1; i < lamps.size(); ++i) lamps[i]->BreakLamp();
+    game.RunFor(0.5f);
+    const std::vector<Snapshot::Lamp> lit = game.Look().lamps;
+    game.ThrowAt(std::ranges::find(lit, "On", &Snapshot::Lamp::state)->at);
+    ASSERT_EQ(game.State(), "Pass");
+
+    const std::vector<std::string> events = game.Journal().Events();
+    EXPECT_THAT(events, testing::IsSupersetOf({"projectile_launched", "level_complete"}));
+    EXPECT_LT(std::ranges::find(events, "projectile_launched"), std::ranges::find(events, "level_complete"));
+    EXPECT_THAT(game.Journal().Events("level_complete"),
+                testing::ElementsAre(R"({"level_number":"10","projectiles_used_total":"1",)"
+                                     R"("Laser_used":"1","Laser_leftover":"1"})"));
+}
+
+TEST_F(ShotCycle, TheReportOfAWinNamesOnlyTheWeaponsOfThatLevel) {
+    Start({{Shuriken, 1}});
+    game.RunOutOfShots();
+    game.Back();
+    game.RunUntilPopup("Skip");
+    UseLoadout(kLevel + 1, {{Ball, 3}});
+    game.Press("btnFreePressed");
+    game.Throw({1, 0.5f});
+    BreakEveryLamp();
+    game.RunUntilState("Pass");
+    EXPECT_THAT(game.Journal().Events("level_complete"),
+                testing::ElementsAre(testing::ContainsRegex(
+                    R"(_total":"[1-9][0-9]*","Ball_used":"1","Ball_leftover":"2"\}$)")));
 }
 
 TEST_F(ShotCycle, AnEmptyLoadoutLeavesNothingToThrow) {

@@ -43,7 +43,8 @@ Game::Game(const Options& options)
               .seed = options.seed,
               .unixSeconds = options.clock,
               .preferredLocales = options.locales,
-              .audio = options.audio} {
+              .audio = options.audio,
+              .assets = options.assets} {
     _launch.config.standIns.reachable = true;
     _launch.config.standIns.haptics = true;
     ApplyConfigText(_launch.config, options.config, "the test's configuration");

@@ -34,6 +34,7 @@ public:
         /// Leaves a new player's first daily reward to open on the start screen. Otherwise it has been taken.
         bool firstReward = false;
         AudioOutput* audio = nullptr;  // an Ear or an AudioRecorder
+        std::filesystem::path assets;  // in place of the build's
     };
 
     using Where = std::source_location;

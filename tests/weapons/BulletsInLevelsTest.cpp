@@ -112,6 +112,15 @@ TEST_F(ReadyWeapons, AreMadeOnePerShotAndTakenBackOnlyUnthrown) {
     cache.Prepare({});
     Step();
     EXPECT_FALSE(pistols);
+
+    // One destroyed while it waited is passed over.
+    cache.Prepare({{Ball, 2}});
+    SceneObject* first = cache.Take(Ball, {}, 0, nullptr);
+    SceneObject* second = cache.Take(Ball, {}, 0, nullptr);
+    EXPECT_TRUE(cache.TryReturnUnused(Ball, first) && cache.TryReturnUnused(Ball, second));
+    first->Destroy();
+    EXPECT_EQ(cache.Take(Ball, {}, 0, nullptr), second);
+    EXPECT_FALSE(cache.Take(Ball, {}, 0, nullptr));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <limits>
 
 #include "engine/scene/Scene.h"
+#include "game/GameController.h"
 #include "game/objects/BumperWoodenController.h"
 #include "game/pools/GameplayPoolRegistry.h"
+#include "weapons/BulletsInLevels.h"
 #include "weapons/FiringRange.h"
 
 namespace brivolt {
@@ -189,6 +191,18 @@ TEST_F(Projectiles, ASplitterCopiesEveryKindThatFlies) {
         EXPECT_EQ(std::ranges::count(Flying(), each.copied, &BulletController::type), each.expected);
         RunUntilAllHaveEnded();
     }
+}
+
+TEST_F(Projectiles, ALeavingOfTheLevelEndsThoseThrownAndLeavesTheLoadedOne) {
+    SceneObject& loaded =
+        Scene::Instantiate(*BulletsInLevels::Instance().GetWeaponTemplate(Ball), {kAnchor, 0}, 0);
+    Throw(Ball, 90);
+    ASSERT_FALSE(Flying().empty());
+    GameController::OnGameResetted.Raise();
+    game.Step();
+    EXPECT_TRUE(Flying().empty());
+    EXPECT_TRUE(loaded.IsActive() && !loaded.IsDoomed());
+    EXPECT_GT(loaded.ChildCount(), 0);
 }
 
 TEST_F(Projectiles, OneWhosePositionIsNotANumberIsGoneAtOnce) {

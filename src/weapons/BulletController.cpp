@@ -48,12 +48,15 @@ void BulletController::OnCreate() {
 }
 
 void BulletController::OnEnable() {
-    Listen(GameController::OnGameResetted, [this] {
-        if (_activated) Retire();
-    });
+    Listen(GameController::OnGameResetted, [this] { GameWasReset(); });
     Listen(GooLineController::OnUpdated, [this](auto /*offset*/, bool /*sightActive*/, float tension) {
         _gooLineNormalizedStretch = tension;
     });
+}
+
+// A loaded one stays: the game controller disposes of its weapon object.
+void BulletController::GameWasReset() {
+    if (_activated) Retire();
 }
 
 void BulletController::Start() {

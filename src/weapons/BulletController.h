@@ -130,6 +130,7 @@ private:
     static constexpr int kBouncesToDestroy = 50;
 
     void Update(float dt) final;
+    void GameWasReset();
     void Grow(float dt);
     void UpdateTrail();
     void Reflect(Vec2 normal);

@@ -27,7 +27,11 @@ void ReadyWeaponCache::Prepare(const Loadout& bullets) {
 SceneObject* ReadyWeaponCache::Take(WeaponType weaponType, Vec3 position, float rotation,
                                     SceneObject* parent) {
     const auto queue = _ready.find(weaponType);
-    if (queue == _ready.end() || queue->second.empty()) return nullptr;
+    if (queue == _ready.end()) return nullptr;
+    // One that was destroyed meanwhile is passed over.
+    const auto isGone = [](const SceneObject* weapon) { return !weapon || weapon->IsDoomed(); };
+    while (!queue->second.empty() && isGone(queue->second.front())) queue->second.pop_front();
+    if (queue->second.empty()) return nullptr;
 
     SceneObject& weapon = *queue->second.front();
     queue->second.pop_front();

@@ -21,7 +21,7 @@ protected:
                  "minBulletsHardQuantity": 2, "maxBulletsHardQuantity": 5},
                 {"weaponType": "Arrows", "minBulletsQuantity": 4, "maxBulletsQuantity": 6},
                 {"weaponType": "Bomb", "minBulletsQuantity": 3, "maxBulletsQuantity": 3}],
-            "levelsToExcludeArrows": [1, 9],
+            "levelsToExcludeArrows": [1, 7, 9],
             "predefinedWeaponData": [
                 {"levelIndex": 0, "weaponUsages": [
                     {"weaponUsage": "SpecificWeapon", "specificWeapon": "Laser", "bulletsRangeType": "Unlimited"},
@@ -33,7 +33,12 @@ protected:
                     {"weaponUsage": "SpecificWeapon", "specificWeapon": "Ball", "bulletsRangeType": "Unlimited"}]},
                 {"levelIndex": 2, "weaponUsages": [
                     {"weaponUsage": "SpecificWeapon", "specificWeapon": "Bomb"},
-                    {"weaponUsage": "WeaponClass", "weaponClassIndex": 3}]}]})");
+                    {"weaponUsage": "WeaponClass", "weaponClassIndex": 3}]},
+                {"levelIndex": 3, "weaponUsages": [
+                    {"weaponUsage": "WeaponClass", "weaponClassIndex": 2},
+                    {"weaponUsage": "SpecificWeapon", "specificWeapon": "Ball"}]},
+                {"levelIndex": 4, "weaponUsages": [{"weaponUsage": "SpecificWeapon", "specificWeapon": "Ball"}]},
+                {"levelIndex": 7, "weaponUsages": [{"weaponUsage": "SpecificWeapon", "specificWeapon": "Arrows"}]}]})");
         Fields().Of(catalogue).Read(document.Root());
         for (const WeaponType weapon : {Ball, Arrows, Bomb}) DataManager::Instance()->AddOpenedWeapon(weapon);
     }
@@ -55,6 +60,13 @@ TEST_F(Catalogue, DrawsOneOpenedWeaponOfEachClassFromTheSeed) {
 TEST_F(Catalogue, APredefinedLevelKeepsItsOrderAndNeedsNoUnlock) {
     EXPECT_EQ(catalogue.GetWeaponData(0, 77), (Loadout{{Laser, Loadout::kUnlimited}, {Ball, 9}}));
     EXPECT_THROW(catalogue.GetWeaponData(2, 77), AssetError);
+}
+
+TEST_F(Catalogue, AClassWithNothingOpenedDrawsNothingAndExcludedArrowsLeaveNothing) {
+    for (std::uint32_t seed = 2; seed < 40; seed += 7) {
+        EXPECT_EQ(catalogue.GetWeaponData(3, seed), catalogue.GetWeaponData(4, seed));
+    }
+    EXPECT_TRUE(catalogue.GetWeaponData(7, 5).empty());
 }
 
 TEST_F(Catalogue, AHardLevelGivesOneWeaponBelowItsMaximum) {
@@ -112,6 +124,15 @@ TEST_F(ReadyWeapons, AreMadeOnePerShotAndTakenBackOnlyUnthrown) {
     cache.Prepare({});
     Step();
     EXPECT_FALSE(pistols);
+
+    // One destroyed while it waited is passed over.
+    cache.Prepare({{Ball, 2}});
+    SceneObject* first = cache.Take(Ball, {}, 0, nullptr);
+    SceneObject* second = cache.Take(Ball, {}, 0, nullptr);
+    EXPECT_TRUE(cache.TryReturnUnused(Ball, first) && cache.TryReturnUnused(Ball, second));
+    first->Destroy();
+    EXPECT_EQ(cache.Take(Ball, {}, 0, nullptr), second);
+    EXPECT_FALSE(cache.Take(Ball, {}, 0, nullptr));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <limits>
 
+#include "engine/pool/Pooler.h"
 #include "engine/scene/Scene.h"
+#include "game/GameController.h"
 #include "game/objects/BumperWoodenController.h"
 #include "game/pools/GameplayPoolRegistry.h"
+#include "weapons/BulletsInLevels.h"
 #include "weapons/FiringRange.h"
+#include "weapons/PistolController.h"
 
 namespace brivolt {
 namespace {
@@ -65,6 +69,29 @@ TEST_F(Projectiles, ABulletComesBackOffTheLampItBreaksAndReturnsToItsPool) {
     RunUntilAllHaveEnded();
     EXPECT_TRUE(behind.IsActive());
     EXPECT_EQ(GameplayPoolRegistry::ActiveCount(GameplayPoolRegistry::PistolBullet), 0);
+}
+
+TEST_F(Projectiles, ThePistolsFireRightThenLeftAndEachBulletPointsAlongItsFlight) {
+    SceneObject& pistols =
+        Scene::Instantiate(*BulletsInLevels::Instance().GetWeaponTemplate(Pistol), {kAnchor, 0}, 0);
+    game.Step();
+    auto& controller = pistols.GetComponent<PistolController>();
+    const struct {
+        float degrees;
+        float side;  // of the muzzle, and against the shell's flight
+        float sprite;
+    } shots[] = {{90, 1, 0}, {45, -1, -45}, {135, 1, 45}};
+    for (const auto& shot : shots) {
+        const SceneObject& bullet = controller.DoShot(DirectionAt(shot.degrees));
+        EXPECT_GT((bullet.Position().x - kAnchor.x) * shot.side, 0) << shot.degrees;
+        EXPECT_NEAR(bullet.Find("Face")->Rotation(), shot.sprite, 0.01f) << shot.degrees;
+
+        const Handle<SceneObject> shell =
+            Pooler::Instance()->ActiveObjects(GameplayPoolRegistry::Shell).back();
+        const float ejectedAt = shell->Position().x;
+        game.Step(3);
+        EXPECT_LT((shell->Position().x - ejectedAt) * shot.side, 0) << shot.degrees;
+    }
 }
 
 TEST_F(Projectiles, TheFiftiethBounceOffMetalIsTheLast) {
@@ -189,6 +216,18 @@ TEST_F(Projectiles, ASplitterCopiesEveryKindThatFlies) {
         EXPECT_EQ(std::ranges::count(Flying(), each.copied, &BulletController::type), each.expected);
         RunUntilAllHaveEnded();
     }
+}
+
+TEST_F(Projectiles, ALeavingOfTheLevelEndsThoseThrownAndLeavesTheLoadedOne) {
+    SceneObject& loaded =
+        Scene::Instantiate(*BulletsInLevels::Instance().GetWeaponTemplate(Ball), {kAnchor, 0}, 0);
+    Throw(Ball, 90);
+    ASSERT_FALSE(Flying().empty());
+    GameController::OnGameResetted.Raise();
+    game.Step();
+    EXPECT_TRUE(Flying().empty());
+    EXPECT_TRUE(loaded.IsActive() && !loaded.IsDoomed());
+    EXPECT_GT(loaded.ChildCount(), 0);
 }
 
 TEST_F(Projectiles, OneWhosePositionIsNotANumberIsGoneAtOnce) {

@@ -28,6 +28,14 @@ namespace brivolt {
 
 AllocationCounter::AllocationCounter(benchmark::State& state) : _state(state), _atStart(allocations) {}
 
+void AllocationCounter::Pause() {
+    _atPause = allocations;
+}
+
+void AllocationCounter::Resume() {
+    _atStart += allocations - _atPause;
+}
+
 AllocationCounter::~AllocationCounter() {
     const auto count = static_cast<double>(allocations - _atStart);
     _state.counters["allocations"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);

@@ -13,9 +13,14 @@ public:
     explicit AllocationCounter(benchmark::State& state);
     ~AllocationCounter();
 
+    /// What is allocated from here to Resume, for setting up the next iterations, is not counted.
+    void Pause();
+    void Resume();
+
 private:
     benchmark::State& _state;
     std::int64_t _atStart;
+    std::int64_t _atPause = 0;
 };
 
 }  // namespace brivolt

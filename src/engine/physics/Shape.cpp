@@ -85,6 +85,28 @@ bool LiesBeside(const Rect& bounds, const Sweep& sweep) {
     return std::abs(glm::dot(across, bounds.Center() - sweep.origin)) > reach;
 }
 
+/// Whether the sweep passes wholly outside one of the hull's sides, with `clearance` to spare. Far cheaper
+/// than the distance that would tell the same, and most of what the tree finds near a short sweep is missed
+/// so.
+bool PassesOutsideASide(Hull hull, float clearance, const Sweep& sweep) {
+    if (hull.size() < 3) return false;
+    float area = 0;
+    for (size_t i = 0; i < hull.size(); ++i) area += Cross(hull[i], hull[(i + 1) % hull.size()]);
+    const float outwards = area < 0 ? -1.0f : 1.0f;
+    const Vec2 travel = sweep.direction * sweep.length;
+    for (size_t i = 0; i < hull.size(); ++i) {
+        const Vec2 edge = hull[(i + 1) % hull.size()] - hull[i];
+        const float length = glm::length(edge);
+        if (length <= kTouching) continue;
+        const Vec2 normal = Vec2(edge.y, -edge.x) * (outwards / length);
+        const float nearest =
+            glm::dot(normal, sweep.origin - hull[i]) + std::min(glm::dot(normal, travel), 0.0f) -
+            std::abs(glm::dot(normal, sweep.halfWidth)) - std::abs(glm::dot(normal, sweep.halfHeight));
+        if (nearest > clearance + kSkin) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Shape::Clear() {
@@ -140,8 +162,14 @@ std::optional<Contact> Shape::Cast(Sweep sweep) const {
         if (!Intersect(piece.bounds, reach) || LiesBeside(piece.bounds, sweep)) continue;
         const Hull hull = CornersOf(piece);
         const float clearance = piece.radius + sweep.radius;
+        if (PassesOutsideASide(hull, clearance, sweep)) continue;
         const Gap gap = GapBetween(hull, moving, sweep.origin);
-        if (gap.length - clearance <= tolerance) return NearestSurface(sweep.origin);
+        if (gap.length - clearance <= tolerance) {
+            // With one piece, the gap from a circle's centre is already the way to the nearest surface.
+            if (_pieces.size() > 1 || sweep.IsBox()) return NearestSurface(sweep.origin);
+            return gap.length <= kTouching ? NearestSurfaceFromInside(sweep.origin)
+                                           : gap.OnSurface(piece.radius, 0);
+        }
         if (gap.length - clearance > (first ? first->distance : sweep.length)) continue;
 
         const std::optional<float> distance = TravelToTouch(hull, moving, clearance, sweep);
@@ -184,8 +212,9 @@ Contact Shape::NearestSurfaceFromInside(Vec2 point) const {
             const Vec2 surface = start + normal * piece.radius +
                                  along * std::clamp(glm::dot(point - start, along), 0.0f, glm::length(edge));
             const float depth = glm::distance(point, surface);
-            // A seam between two pieces is no surface.
-            if (depth < nearestDepth && !Overlaps(surface + normal * kSkin, kTouching)) {
+            // A seam between two pieces is no surface; a shape of one piece has none.
+            if (depth < nearestDepth &&
+                (_pieces.size() == 1 || !Overlaps(surface + normal * kSkin, kTouching))) {
                 nearestDepth = depth;
                 nearest = {surface, normal};
             }

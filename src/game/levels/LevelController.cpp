@@ -165,11 +165,17 @@ void LevelController::LampStateChanged(LampController::LampState /*state*/) {
     if (lit == 0 && GameController::Instance()) GameController::Instance()->PassLevel();
 }
 
+// A shown group goes dark for every colour that any component gives it, in a chosen variant or not.
 void LevelController::BatteryBroken(LampColor color) {
-    for (const LevelComponent& component : _activeLevelComponents) {
-        if (component.color != color) continue;
-        for (const auto& lamp : component.lamps->Children())
-            lamp->GetComponent<LampController>().SwithOff(true);
+    for (const LevelElement& element : _elements) {
+        for (const LevelVariant& variant : element.variants) {
+            for (const LevelComponent& component : variant.components) {
+                if (component.color != color || !component.lamps || !IsChosen(*component.lamps)) continue;
+                for (const auto& lamp : component.lamps->Children()) {
+                    if (auto* controller = lamp->FindComponent<LampController>()) controller->SwithOff(true);
+                }
+            }
+        }
     }
 }
 

@@ -37,13 +37,17 @@ TEST(Shape, ReportsTheSurfacePointAndOutwardNormal) {
         {"centre by the seam", Sweep::Circle({-0.1f, 0.3f}, 0.1f, {0, -1}, 0.1f), {{-0.1f, 1}, {0, 1}, 0}},
         {"ray into the surface", Sweep::Ray({1, 1}, {0.6f, -0.8f}), {{1, 1}, {0, 1}, 0}},
     };
+    Shape block;
+    block.AddPiece(Coordinates{-2, -1, 2, -1, 2, 1, -2, 1}, 0, {});
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
-        const std::optional<Contact> contact = Slab().Cast(each.sweep);
-        ASSERT_TRUE(contact);
-        ExpectNear(contact->point, each.contact.point);
-        ExpectNear(contact->normal, each.contact.normal);
-        EXPECT_NEAR(contact->distance, each.contact.distance, 0.02f);
+        for (const Shape& shape : {Slab(), block}) {
+            SCOPED_TRACE(each.name);
+            const std::optional<Contact> contact = shape.Cast(each.sweep);
+            ASSERT_TRUE(contact);
+            ExpectNear(contact->point, each.contact.point);
+            ExpectNear(contact->normal, each.contact.normal);
+            EXPECT_NEAR(contact->distance, each.contact.distance, 0.02f);
+        }
     }
 }
 
@@ -64,15 +68,18 @@ TEST(Shape, CastsAgreeWithSteppingAlongThePath) {
         const Vec2 at = DirectionAt(corner * 30.0f);
         dozen.insert(dozen.end(), {at.x, at.y});
     }
-    Shape shape;
     const Affine mirrored = Affine::From({0.5f, 0}, 20, {-1.2f, 1.2f});
-    shape.AddPiece(dozen, 0, mirrored);
+    // A shape of one piece takes shorter ways.
+    Shape single;
+    single.AddPiece(dozen, 0, mirrored);
+    Shape shape = single;
     shape.AddPiece(Coordinates{0, 0, 2, 2}, 0.1f, mirrored);
     shape.AddPiece(Coordinates{-2, -1}, 0.4f, mirrored);
 
     std::mt19937 random(7);
     std::uniform_real_distribution<float> share(0, 1);
-    for (int attempt = 0; attempt < 2000; ++attempt) {
+    for (int attempt = 0; attempt < 4000; ++attempt) {
+        if (attempt == 2000) shape = single;
         const Vec2 origin{share(random) * 8 - 4, share(random) * 8 - 4};
         const float radius = 0.05f + share(random) / 2;
         const Sweep sweep = Sweep::Circle(origin, radius, DirectionAt(share(random) * 360), 3);

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game/objects/BumperWoodenController.h"
 #include "game/pools/GameplayPoolRegistry.h"
+#include "weapons/BulletsInLevels.h"
 #include "weapons/FiringRange.h"
 
 namespace brivolt {
@@ -158,6 +159,23 @@ TEST_F(Projectiles, ALaserIsMirroredByMetalUnlessWoodComesFirst) {
     Throw(Laser, 90);
     EXPECT_FALSE(above.IsActive());
     EXPECT_EQ(HealthOf(plank), 2);
+}
+
+TEST_F(Projectiles, ALaserWhoseLastShotEndedOnMetalIsTurnedByItAgain) {
+    // The beam runs to and fro between the two, and its twenty-fifth segment ends on the upper one.
+    MetalBar(kAnchor + Vec2(0, 2.5f), 0, 2);
+    MetalBar(kAnchor - Vec2(0, 2.5f), 0, 2);
+    const SceneObject& sheltered = Lamp({0, 0});
+    SceneObject& weapon =
+        Scene::Instantiate(*BulletsInLevels::Instance().GetWeaponTemplate(Laser), {kAnchor, 0}, 0);
+    game.Step();
+    auto& laser = weapon.Child(0).GetComponent<BulletController>();
+    for (int shot = 0; shot < 2; ++shot) {
+        laser.Throw({0, 1}, 1, 0, true, false);
+        game.RunFor(0.5f);
+    }
+    EXPECT_TRUE(sheltered.IsActive());
+    weapon.Destroy();
 }
 
 TEST_F(Projectiles, ALaserDrawsAtMostTwentyFiveSegments) {

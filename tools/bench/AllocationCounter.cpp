@@ -28,6 +28,10 @@ namespace brivolt {
 
 AllocationCounter::AllocationCounter(benchmark::State& state) : _state(state), _atStart(allocations) {}
 
+std::int64_t AllocationCounter::SoFar() {
+    return allocations;
+}
+
 AllocationCounter::~AllocationCounter() {
     const auto count = static_cast<double>(allocations - _atStart);
     _state.counters["allocations"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);

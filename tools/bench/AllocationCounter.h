@@ -13,6 +13,9 @@ public:
     explicit AllocationCounter(benchmark::State& state);
     ~AllocationCounter();
 
+    /// Calls of `new` on this thread since it started, for a benchmark that counts only some of its frames.
+    static std::int64_t SoFar();
+
 private:
     benchmark::State& _state;
     std::int64_t _atStart;

@@ -8,10 +8,12 @@
 
 #include "bench/AllocationCounter.h"
 #include "engine/physics/Collider.h"
+#include "engine/pool/Pooler.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Scene.h"
 #include "game/GameController.h"
+#include "game/effects/BreakeEffectController.h"
 #include "game/levels/BreakEffectMeshCatalogRuntime.h"
 #include "game/levels/LampBreakMeshCatalog.h"
 #include "game/levels/LampController.h"
@@ -31,6 +33,7 @@ using enum WeaponType;
 constexpr int kLamps = 150;
 constexpr int kProjectiles = 40;
 constexpr int kFramesOfAThrow = 90;
+constexpr int kFramesBetweenDrawings = 10;
 constexpr Vec2 kAnchor{0, -7.5f};
 
 // The largest pictures, laid over one another until the field holds enough lamps.
@@ -113,6 +116,8 @@ void BusiestFrameOfPlay(benchmark::State& state) {
     game.StartLevel();
     // The level's own lamps stay lit, or it would be won in the middle of the benchmark.
     for (Collider* collider : Scene::Root().FindComponentsBelow<Collider>()) collider->SetEnabled(false);
+    // No level has so many lamps, nor so many bursts at once.
+    Pooler::Instance()->SetPopulation(BreakeEffectController::PoolName, kLamps);
 
     std::vector<Handle<SceneObject>> field;
     const auto round = [&] {
@@ -122,13 +127,20 @@ void BusiestFrameOfPlay(benchmark::State& state) {
         game.Step();
         ThrowEveryKind(game);
     };
+    // The warming rounds also count the draw calls, now and then: drawing in software would slow the timed
+    // frames that follow it.
+    int mostCalls = 0;
     for (int warming = 0; warming < 3; ++warming) {
         round();
-        game.Step(kFramesOfAThrow);
+        for (int frame = 0; frame < kFramesOfAThrow; frame += kFramesBetweenDrawings) {
+            game.driver().Draw();
+            glFinish();
+            mostCalls = std::max(mostCalls, game.driver().drawCalls());
+            game.Step(kFramesBetweenDrawings - 1);
+        }
     }
 
     int frames = 0;
-    int mostCalls = 0;
     int mostFlying = 0;
     std::int64_t allocations = 0;
     for ([[maybe_unused]] auto frame : state) {
@@ -136,9 +148,6 @@ void BusiestFrameOfPlay(benchmark::State& state) {
             state.PauseTiming();
             round();
             mostFlying = std::max(mostFlying, Flying());
-            game.driver().Draw();
-            glFinish();
-            mostCalls = std::max(mostCalls, game.driver().drawCalls());
             state.ResumeTiming();
         }
         const std::int64_t before = AllocationCounter::SoFar();

@@ -20,6 +20,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/screens/BtnShopController.h"
 #include "ui/screens/MenuController.h"
+#include "weapons/BoomerangShadowController.h"
 
 namespace brivolt {
 namespace {
@@ -123,6 +124,7 @@ void GameController::TearDownScene() {
         _level->Destroy();
     }
     BreakeEffectController::ReleaseAllPooled();
+    BoomerangShadowController::ReleaseAll();
     for (const auto& effect : _particlesContaner->Children()) effect->Destroy();
 }
 

@@ -17,10 +17,15 @@ void BoomerangShadowController::Place(Vec3 position, float rotation) {
     pooler->Take(kPoolName, position, rotation).GetComponent<BoomerangShadowController>().Fade();
 }
 
+void BoomerangShadowController::ReleaseAll() {
+    Pooler* pooler = Pooler::Instance();
+    if (pooler && pooler->HasPool(kPoolName)) pooler->ReleaseAll(kPoolName);
+}
+
 void BoomerangShadowController::Fade() {
     constexpr float kFadeTime = 0.4f;
     _spriteRenderer->SetColor(kWhite);
-    Tween::Fade(*_spriteRenderer, 0, kFadeTime).OnComplete([this] {
+    _fade = Tween::Fade(*_spriteRenderer, 0, kFadeTime).OnComplete([this] {
         if (Pooler* pooler = Pooler::Instance()) pooler->Release(kPoolName, Object());
     });
 }

@@ -74,6 +74,8 @@ void BulletLaserController::Throw(Vec2 trowDirection, float speedFactor, int /*i
 }
 
 void BulletLaserController::TraceBeam(Vec2 direction) {
+    // The last shot may have ended on an obstacle, which must still turn this shot's first segment.
+    _lastObstacleCollider = nullptr;
     Vec3 from = Object().Position();
     for (int number = 1;; ++number) {
         const Segment segment = FindSegment(from, direction);

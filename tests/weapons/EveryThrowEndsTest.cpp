@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/pool/Pooler.h"
 #include "engine/scene/Time.h"
 #include "game/GameController.h"
+#include "game/effects/BreakeEffectController.h"
 #include "game/pools/GameplayPoolRegistry.h"
 #include "weapons/FiringRange.h"
 
@@ -78,6 +80,9 @@ TEST_P(EveryThrow, EndsWithoutPassingThroughMetalAndLeavesThePoolsFull) {
     for (const std::string_view pool : GameplayPoolRegistry::PoolNames) {
         EXPECT_EQ(GameplayPoolRegistry::ActiveCount(pool), 0) << pool;
     }
+    for (const std::string_view pool :
+         {BreakeEffectController::PoolName, std::string_view("BoomerangShadow")})
+        EXPECT_TRUE(Pooler::Instance()->ActiveObjects(pool).empty()) << pool;
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, EveryThrow,

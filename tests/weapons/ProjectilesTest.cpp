@@ -187,6 +187,23 @@ TEST_F(Projectiles, ALaserIsMirroredByMetalUnlessWoodComesFirst) {
     EXPECT_EQ(HealthOf(plank), 2);
 }
 
+TEST_F(Projectiles, ALaserWhoseLastShotEndedOnMetalIsTurnedByItAgain) {
+    // The beam runs to and fro between the two, and its twenty-fifth segment ends on the upper one.
+    MetalBar(kAnchor + Vec2(0, 2.5f), 0, 2);
+    MetalBar(kAnchor - Vec2(0, 2.5f), 0, 2);
+    const SceneObject& sheltered = Lamp({0, 0});
+    SceneObject& weapon =
+        Scene::Instantiate(*BulletsInLevels::Instance().GetWeaponTemplate(Laser), {kAnchor, 0}, 0);
+    game.Step();
+    auto& laser = weapon.Child(0).GetComponent<BulletController>();
+    for (int shot = 0; shot < 2; ++shot) {
+        laser.Throw({0, 1}, 1, 0, true, false);
+        game.RunFor(0.5f);
+    }
+    EXPECT_TRUE(sheltered.IsActive());
+    weapon.Destroy();
+}
+
 TEST_F(Projectiles, ALaserDrawsAtMostTwentyFiveSegments) {
     Throw(Laser, 2);
     EXPECT_EQ(GameplayPoolRegistry::ActiveCount(GameplayPoolRegistry::LaserRay), 25);

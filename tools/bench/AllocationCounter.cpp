@@ -36,6 +36,10 @@ void AllocationCounter::Resume() {
     _atStart += allocations - _atPause;
 }
 
+std::int64_t AllocationCounter::SoFar() {
+    return allocations;
+}
+
 AllocationCounter::~AllocationCounter() {
     const auto count = static_cast<double>(allocations - _atStart);
     _state.counters["allocations"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);

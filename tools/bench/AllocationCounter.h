@@ -17,6 +17,9 @@ public:
     void Pause();
     void Resume();
 
+    /// Calls of `new` on this thread since it started, for a benchmark that counts only some of its frames.
+    static std::int64_t SoFar();
+
 private:
     benchmark::State& _state;
     std::int64_t _atStart;

@@ -1,6 +1,7 @@
 #include "game/effects/ParticleFlashSpriteSpawner.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Fields.h"
@@ -53,14 +54,19 @@ void ParticleFlashSpriteSpawner::Describe(Fields& fields) {
 }
 
 void ParticleFlashSpriteSpawner::OnCreate() {
+    _particles.resize(InitialParticleCapacity);
     _plans.reserve(InitialPlanCapacity);
 }
 
 void ParticleFlashSpriteSpawner::LateUpdate(float) {
     if (!basePS || !flashPS) return;
-    if (basePS->Particles().empty()) ResetState();
+    const std::span<const Particle> particles = ReadParticles();
+    if (particles.empty()) {
+        ResetState();
+        return;
+    }
 
-    for (const Particle& particle : basePS->Particles()) {
+    for (const Particle& particle : particles) {
         if (!particle.IsOneIn(everyNth) || particle.startLifetime <= kNegligible || particle.randomSeed == 0)
             continue;
         FlashPlan& plan = PlanFor(particle.randomSeed);
@@ -70,6 +76,14 @@ void ParticleFlashSpriteSpawner::LateUpdate(float) {
             EmitFlash(particle);
         }
     }
+    if (!basePS->IsAlive()) ResetState();
+}
+
+std::span<const Particle> ParticleFlashSpriteSpawner::ReadParticles() {
+    const std::span<const Particle> live = basePS->Particles();
+    if (live.size() > _particles.size()) _particles.resize(std::bit_ceil(live.size()));
+    std::ranges::copy(live, _particles.begin());
+    return {_particles.data(), live.size()};
 }
 
 ParticleFlashSpriteSpawner::FlashPlan& ParticleFlashSpriteSpawner::PlanFor(std::uint32_t seed) {

@@ -6,16 +6,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/particles/Particle.h"
 #include "engine/scene/Component.h"
 
 namespace brivolt {
 
 class ParticleSystem;
-struct Particle;
 
 /// Makes some particles of a burst glint: at a few moments of their life it puts a flash where they are.
 class ParticleFlashSpriteSpawner final : public Component {
 public:
+    static constexpr int InitialParticleCapacity = 64;
     static constexpr int InitialPlanCapacity = 256;
     static constexpr int InlineFlashPlanCapacity = 3;
 
@@ -44,6 +45,8 @@ private:
     void OnCreate() override;
     void LateUpdate(float dt) override;
 
+    /// A copy of the live particles of `basePS`: a flash emitted into that very system may move them.
+    std::span<const Particle> ReadParticles();
     FlashPlan& PlanFor(std::uint32_t seed);
     void EmitFlash(const Particle& particle);
 
@@ -57,6 +60,7 @@ private:
     int flashCountMax = 3;
     float minFlashSpacing01 = 0.08f;
 
+    std::vector<Particle> _particles;  // only grows, in powers of two
     // Sorted by seed. A hash map would allocate for every plan.
     std::vector<std::pair<std::uint32_t, FlashPlan>> _plans;
 };

@@ -75,5 +75,20 @@ TEST_F(Animator2DTest, ACallbackMayReplaceTheThreadsAndTheFirstThreadsObjectActi
     EXPECT_FALSE(ran);
 }
 
+TEST_F(Animator2DTest, AStoppedAnimatorKeepsWhereItWasAndLeavesItsObjectAlone) {
+    bool called = false;
+    animator.StartAnimation().FadeTo(0, 1).PerformAction([&] { called = true; });
+    RunFor(0.5f);
+    animator.StopAllAnimations();
+    const float alpha = object.GetComponent<SpriteRenderer>().color().a;
+    EXPECT_NEAR(alpha, 0.5f, 0.02f);
+
+    object.SetLocalPosition({3, 4, 0});
+    RunFor(1);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(object.LocalPosition(), Vec3(3, 4, 0));
+    EXPECT_EQ(object.Child(0).GetComponent<SpriteRenderer>().color().a, alpha);
+}
+
 }  // namespace
 }  // namespace brivolt::QZ

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/DeviceListener.h"
+#include "platform/desktop/OffscreenContext.h"
 #include "platform/desktop/Window.h"
 
 namespace brivolt {
@@ -14,6 +15,10 @@ using testing::ElementsAre;
 class WindowTest : public testing::Test, DeviceListener {
 protected:
     WindowTest() {
+        // SDL unloads the graphics driver when it quits, and a leak checker cannot look into an unloaded
+        // library, so what the driver still refers to would count as leaked. This keeps it loaded, as the
+        // tests that draw do.
+        static const OffscreenContext keepsTheDriver(1, 1);
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
         window.emplace("Test", "test", glm::ivec2(200, 400));
         Deliver({});

@@ -10,7 +10,8 @@ namespace brivolt {
 /// A baked sound, named like its recipe in assets/sounds. Loading one decodes nothing.
 class AudioClip {
 public:
-    /// A missing sound is not worth stopping the game for: it gives a warning and an empty clip.
+    /// Null when there is none, so that the field naming it is reported; a description without its sound
+    /// is an AssetError.
     static std::unique_ptr<AudioClip> LoadResource(std::string_view name);
 
     explicit AudioClip(SoundFile file = {}) : _file(std::make_shared<SoundFile>(std::move(file))) {}

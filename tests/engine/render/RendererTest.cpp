@@ -1,10 +1,18 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gles/Device.h"
+#include "engine/resources/AssetError.h"
 #include "game/screenfit/EventDrivenRenderChain.h"
 #include "platform/desktop/OffscreenContext.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "support/WorldTest.h"
 
 namespace brivolt {
@@ -99,6 +107,36 @@ TEST_F(Drawing, ALampLightsTheWallEvenIfTheFrameThatAskedForItWasNeverDrawn) {
     EXPECT_GT(Pixel(8, 0).r, dark.r + 10);
     EXPECT_FALSE(Draw());
     EXPECT_EQ(log.Count("does not compile"), 0);
+}
+
+TEST_F(Drawing, AShaderThatDoesNotCompileOrAPictureCutShortStopsTheGameWithItsName) {
+    const TempFolder temp;
+    const std::filesystem::path atlas = world.Assets() / "sprites/atlas.qoi";
+    const std::filesystem::path cut = temp.path() / "cut.qoi";
+    std::ofstream(cut, std::ios::binary) << std::ifstream(atlas, std::ios::binary).rdbuf();
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+
+    const PixelSize atlasSize = SpriteAtlas::Find("stage/white")->texture->size();
+    const Material broken(std::make_shared<Shader>(Shader{"Shaders/Broken", "void main() { colour = 1; }"}));
+    const struct {
+        std::shared_ptr<Texture> texture;
+        const Material* material;
+        const char* reason;
+    } faults[] = {
+        {Texture::Target({4, 4}), &broken, "Shaders/Broken: does not compile: "},
+        {Texture::FromFile(cut, atlasSize), nullptr, "cut.qoi: cannot be read as a picture"},
+        {Texture::FromFile(atlas, atlasSize + 1), nullptr, "atlas.qoi: is "},
+    };
+    for (const auto& fault : faults) {
+        const auto draw = [&] {
+            renderer.Invalidate();
+            renderer.Draw({0, 0, kSize.x, kSize.y}, [&](DrawList& list) {
+                list.SetMaterial(fault.material);
+                list.AddQuad(fault.texture.get(), {{-1, -1}, {1, 1}}, {{0, 0}, {1, 1}}, {}, kWhite);
+            });
+        };
+        EXPECT_THAT(draw, testing::ThrowsMessage<AssetError>(testing::HasSubstr(fault.reason)));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/scene/ActionRef.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/sound/AudioClip.h"
 #include "support/WorldTest.h"
 #include "weapons/WeaponType.h"
 
@@ -22,6 +23,7 @@ struct Gadget : Component {
         fields("slots", slots);
         fields("peer", peer);
         fields("onUse", onUse);
+        fields("sound", sound);
         fields.Action("Count", [this](int amount) { count += amount; });
     }
 
@@ -31,6 +33,7 @@ struct Gadget : Component {
     std::vector<Slot> slots;
     Handle<Gadget> peer;
     ActionRef onUse;
+    const AudioClip* sound = nullptr;
     int count = 0;
 };
 
@@ -73,6 +76,7 @@ TEST_F(TemplateTest, AFaultNamesItsFileAndFieldAndLoadsNothing) {
         {"Gadget: {slots: [{holder: Leg}]}", "/Gadget/slots/0/holder: there is no object \"Leg\""},
         {"{Gadget: {peer: Arm}, children: [{name: Arm}]}", "the object \"Arm\" has no"},
         {"Gadget: {onUse: Explode}", "nothing there has the action \"Explode\""},
+        {"Gadget: {sound: Hum}", "/Gadget/sound: there is no \"Hum\""},
         {"use: templates/nowhere", "/use: there is no such template"},
         {"position: [1]", "/position: must be a list of 3 numbers"},
         {"children: [3]", "/children/0: must be a map"},

@@ -103,16 +103,15 @@ void Device::Draw(const DrawList& list) {
     DescribeAttribute(Program::kColor, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color));
 
     for (const DrawList::Batch& batch : list.batches()) {
-        if (!Prepare(batch)) continue;
+        Prepare(batch);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
 }
 
-bool Device::Prepare(const DrawList::Batch& batch) {
+void Device::Prepare(const DrawList::Batch& batch) {
     const Shader& shader = ShaderOf(batch);
     const Program& program = _programs.try_emplace(shader.name, shader).first->second;
-    if (!program.IsValid()) return false;
 
     program.Use();
     if (batch.texture) Bind(*batch.texture, 0);
@@ -121,7 +120,7 @@ bool Device::Prepare(const DrawList::Batch& batch) {
     } else {
         glEnable(GL_BLEND);
     }
-    if (!batch.material) return true;
+    if (!batch.material) return;
 
     program.Set("view", Vec4(batch.view.Center(), batch.view.Size() / 2.0f));
     int unit = 0;
@@ -129,7 +128,6 @@ bool Device::Prepare(const DrawList::Batch& batch) {
         if (property.texture) Bind(*property.texture, ++unit);
         program.Set(property.name, property.texture ? Vec4(static_cast<float>(unit)) : property.value);
     }
-    return true;
 }
 
 void Device::Bind(const Texture& texture, int unit) {

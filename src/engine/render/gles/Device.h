@@ -35,8 +35,7 @@ private:
     void UpdateKeptPicture(const DrawList& list, PixelSize size, const Rect& changed);
     void Draw(const DrawList& list);
 
-    /// False when the batch cannot be drawn.
-    bool Prepare(const DrawList::Batch& batch);
+    void Prepare(const DrawList::Batch& batch);
     void Bind(const Texture& texture, int unit);
     TextureCopy& CopyOf(const Texture& texture);
 

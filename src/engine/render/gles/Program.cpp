@@ -4,7 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/DeviceLog.h"
+#include "engine/resources/AssetError.h"
+#include "platform/Strings.h"
 
 namespace brivolt::gles {
 namespace {
@@ -56,12 +57,12 @@ Program::Program(const Shader& shader) : _name(glCreateProgram()) {
     glLinkProgram(_name);
     GLint linked = GL_FALSE;
     glGetProgramiv(_name, GL_LINK_STATUS, &linked);
-    _valid = linked == GL_TRUE;
-    if (_valid) {
-        ListUniforms();
-    } else {
-        DeviceLog::Error(fmt::format("{} does not compile: {}", shader.name, log));
+    if (linked != GL_TRUE) {
+        glDeleteProgram(_name);
+        const std::string_view firstLine = Trim(std::string_view(log).substr(0, log.find('\n')));
+        throw AssetError(fmt::format("{}: does not compile: {}", shader.name, firstLine));
     }
+    ListUniforms();
 }
 
 Program::~Program() {

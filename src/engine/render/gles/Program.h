@@ -16,13 +16,13 @@ class Program {
 public:
     enum Attribute : GLuint { kPosition, kUv, kColor };
 
-    /// A shader that does not compile is reported in the device log, and gives a program that is not valid.
+    /// Throws an AssetError, naming the shader, when it does not compile: a picture with a layer missing
+    /// is not one to play on.
     explicit Program(const Shader& shader);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    bool IsValid() const { return _valid; }
     void Use() const { glUseProgram(_name); }
 
     /// For the program in use. A sampler's value is its texture unit. A uniform it lacks is ignored.
@@ -37,7 +37,6 @@ private:
     void ListUniforms();
 
     GLuint _name;
-    bool _valid = false;
     std::map<std::string, Uniform, std::less<>> _uniforms;
 };
 

@@ -1,6 +1,10 @@
 #include "engine/render/gles/TextureCopy.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include <fmt/format.h>
 #define QOI_IMPLEMENTATION
@@ -24,6 +28,26 @@ PixelSize HalveInPlace(glm::u8vec4* pixels, PixelSize size) {
         }
     }
     return half;
+}
+
+/// The file's premultiplied RGBA. The decoder fills a picture that was cut short with its last pixel, so
+/// the end marker is checked first.
+std::unique_ptr<void, void (*)(void*)> ReadPicture(const Texture& texture) {
+    constexpr std::array<char, 8> kEnd{0, 0, 0, 0, 0, 0, 0, 1};
+    std::ifstream stream(texture.file(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+    const bool whole = bytes.size() > kEnd.size() && std::equal(kEnd.begin(), kEnd.end(), bytes.end() - 8);
+
+    qoi_desc format{};
+    std::unique_ptr<void, void (*)(void*)> pixels(
+        whole ? qoi_decode(bytes.data(), static_cast<int>(bytes.size()), &format, 4) : nullptr, std::free);
+    if (!pixels) throw AssetError(fmt::format("{}: cannot be read as a picture", texture.file().string()));
+    if (PixelSize(format.width, format.height) != texture.size()) {
+        throw AssetError(fmt::format("{}: is {}x{} pixels, not the {}x{} of its index",
+                                     texture.file().string(), format.width, format.height, texture.size().x,
+                                     texture.size().y));
+    }
+    return pixels;
 }
 
 }  // namespace
@@ -62,12 +86,8 @@ void TextureCopy::BindAsTarget() {
 void TextureCopy::UploadFile(const Texture& texture) {
     constexpr int kLevels = 3;  // as many as the atlas has margins for
 
-    qoi_desc format{};
-    const std::unique_ptr<void, void (*)(void*)> pixels(qoi_read(texture.file().c_str(), &format, 4),
-                                                        std::free);
-    if (!pixels) throw AssetError(fmt::format("{}: cannot be read as a picture", texture.file().string()));
-
-    PixelSize size(format.width, format.height);
+    const std::unique_ptr<void, void (*)(void*)> pixels = ReadPicture(texture);
+    PixelSize size = texture.size();
     glTexStorage2D(GL_TEXTURE_2D, kLevels, GL_RGBA8, size.x, size.y);
     for (int level = 0; level < kLevels; ++level) {
         if (level > 0) size = HalveInPlace(static_cast<glm::u8vec4*>(pixels.get()), size);

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -37,34 +38,37 @@ public:
     /// Damage yields fewer records, never an error.
     std::vector<Record> Read(std::string text) {
         if (text == _text) return _records;
-        _records.clear();
-        if (!ReadRecords(text, _format.members, [&](auto values) { Keep(values, _records); })) {
-            _records.clear();
-        }
-        _text = std::move(text);
+        Forget();
+        std::vector<Record> records;
+        if (!ReadRecords(text, _format.members, [&](auto values) { Keep(values, records); })) records.clear();
 
         // A text that this client wrote comes out the same when its records are written again, which lets
         // the next write tell the records it changes.
         std::vector<Piece> pieces;
-        if (Compose(_records, pieces, [](size_t, std::string_view) { return true; }) == _text) {
-            _pieces = std::move(pieces);
-        } else {
-            _pieces.clear();
-        }
+        if (Compose(records, pieces, [](size_t, std::string_view) { return true; }) != text) pieces.clear();
+
+        _text = std::move(text);
+        _records = std::move(records);
+        _pieces = std::move(pieces);
         return _records;
     }
 
     /// The text to store.
     const std::string& Write(std::span<const Record> records) {
+        // Until the new text is known, this knows the empty one.
+        RecordCache last(_format);
+        last._text = std::exchange(_text, {});
+        last._records = std::exchange(_records, {});
+        last._pieces = std::exchange(_pieces, {});
+
         std::vector<Record> read;
         std::vector<Piece> pieces;
         bool sound = true;
-        size_t known = 0;  // the kept record of the piece at hand, if it is kept
-        _text = Compose(records, pieces, [&](size_t index, std::string_view piece) {
+        size_t known = 0;  // how many of the last records come before the piece at hand
+        std::string text = Compose(records, pieces, [&](size_t index, std::string_view piece) {
             const size_t count = read.size();
-            if (index < _pieces.size() && piece == PieceOf(index)) {
-                // Each old record serves one piece at most, and is dropped below if not taken over.
-                if (_pieces[index].kept) read.push_back(std::move(_records[known]));
+            if (index < last._pieces.size() && piece == last.PieceOf(index)) {
+                if (last._pieces[index].kept) read.push_back(std::move(last._records[known]));
             } else {
                 // The comma before every record but the first is no part of it.
                 const std::string alone =
@@ -72,17 +76,15 @@ public:
                 sound =
                     ReadRecords(alone, _format.members, [&](auto values) { Keep(values, read); }) && sound;
             }
-            if (index < _pieces.size() && _pieces[index].kept) ++known;
+            if (index < last._pieces.size() && last._pieces[index].kept) ++known;
             return read.size() > count;
         });
+        // If a record does not parse, neither does the whole text.
         if (sound) {
             _records = std::move(read);
             _pieces = std::move(pieces);
-        } else {
-            // As the whole text would not parse either.
-            _records.clear();
-            _pieces.clear();
         }
+        _text = std::move(text);
         return _text;
     }
 
@@ -94,6 +96,13 @@ private:
         size_t end;
         bool kept;
     };
+
+    /// Leaves the empty text, which has no records, so that a read or write cut short leaves nothing wrong.
+    void Forget() {
+        _text.clear();
+        _records.clear();
+        _pieces.clear();
+    }
 
     void Keep(std::span<const nlohmann::json> values, std::vector<Record>& records) const {
         if (auto record = _format.read(values)) records.push_back(std::move(*record));

@@ -17,7 +17,7 @@
 #include "platform/Strings.h"
 #include "remote_assignment/JsonWriter.h"
 #include "remote_assignment/LenientValues.h"
-#include "remote_assignment/RecordReader.h"
+#include "remote_assignment/RecordCache.h"
 
 namespace brivolt::QZ {
 namespace {
@@ -39,20 +39,23 @@ constexpr std::string_view kMembers[] = {
     "activationId",        "nodeName",      "seed",       "variantIndex", "variantId",          "uid",
     "hasServerAssignment", "isPassthrough", "hasSentReg", "hasSentEnd",   "parentActivationIds"};
 
-ActivationRecord ReadRecord(std::span<const nlohmann::json> values) {
+std::optional<ActivationRecord> ReadRecord(std::span<const nlohmann::json> values) {
     const std::string seedToken = GetSeedTokenValue(values[kSeed]);
-    return {.ActivationId = GetStringValue(values[kActivationId]),
-            .NodeName = GetStringValue(values[kNodeName]),
-            .Seed = ParseInteger<uint32_t>(seedToken).value_or(0),
-            .SeedToken = seedToken,
-            .VariantIndex = GetIntValue(values[kVariantIndex], -1),
-            .VariantId = GetStringValue(values[kVariantId]),
-            .Uid = GetLongValue(values[kUid]),
-            .HasServerAssignment = GetBoolValue(values[kHasServerAssignment]),
-            .IsPassthrough = GetBoolValue(values[kIsPassthrough]),
-            .HasSentReg = GetBoolValue(values[kHasSentReg]),
-            .HasSentEnd = GetBoolValue(values[kHasSentEnd]),
-            .ParentActivationIds = GetStringListValue(values[kParentActivationIds])};
+    ActivationRecord record{.ActivationId = GetStringValue(values[kActivationId]),
+                            .NodeName = GetStringValue(values[kNodeName]),
+                            .Seed = ParseInteger<uint32_t>(seedToken).value_or(0),
+                            .SeedToken = seedToken,
+                            .VariantIndex = GetIntValue(values[kVariantIndex], -1),
+                            .VariantId = GetStringValue(values[kVariantId]),
+                            .Uid = GetLongValue(values[kUid]),
+                            .HasServerAssignment = GetBoolValue(values[kHasServerAssignment]),
+                            .IsPassthrough = GetBoolValue(values[kIsPassthrough]),
+                            .HasSentReg = GetBoolValue(values[kHasSentReg]),
+                            .HasSentEnd = GetBoolValue(values[kHasSentEnd]),
+                            .ParentActivationIds = GetStringListValue(values[kParentActivationIds])};
+    if (record.ActivationId.empty() || record.NodeName.empty() || record.SeedToken.empty())
+        return std::nullopt;
+    return record;
 }
 
 void WriteRecord(JsonWriter& json, const ActivationRecord& record) {
@@ -71,6 +74,8 @@ void WriteRecord(JsonWriter& json, const ActivationRecord& record) {
     json.EndObject();
 }
 
+constexpr RecordFormat<ActivationRecord> kFormat{kMembers, ReadRecord, WriteRecord};
+
 }  // namespace
 
 ActivationStore::ActivationStore(Preferences& preferences, std::string_view normalizedGraphId)
@@ -86,21 +91,11 @@ int64_t ActivationStore::LoadActivationCounter(const Preferences& preferences) {
 }
 
 std::vector<ActivationRecord> ActivationStore::LoadActivationRecords() const {
-    std::vector<ActivationRecord> records;
-    const bool parsed = ReadRecords(_preferences.GetString(_key), kMembers, [&](auto values) {
-        ActivationRecord record = ReadRecord(values);
-        if (record.ActivationId.empty() || record.NodeName.empty() || record.SeedToken.empty()) return;
-        records.push_back(std::move(record));
-    });
-    if (!parsed) records.clear();
-    return records;
+    return CacheOf(kFormat, _key).Read(_preferences.GetString(_key));
 }
 
 void ActivationStore::SaveActivationRecords(std::span<const ActivationRecord> records) {
-    JsonWriter json;
-    json.BeginObject().Key("records").BeginArray();
-    for (const ActivationRecord& record : records) WriteRecord(json, record);
-    _preferences.SetString(_key, json.EndArray().EndObject().Take());
+    _preferences.SetString(_key, CacheOf(kFormat, _key).Write(records));
     _preferences.Flush();
 }
 

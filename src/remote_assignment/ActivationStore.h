@@ -13,8 +13,8 @@ class Preferences;
 
 namespace brivolt::QZ {
 
-/// The activations of one graph, oldest first. It only ever grows. Holds nothing itself: every call goes
-/// to the preferences.
+/// The activations of one graph, oldest first. It only ever grows. Every call goes to the preferences; what
+/// their text was last found to hold is kept beside it, for all stores of the graph.
 class ActivationStore {
 public:
     static constexpr std::string_view kGraphKeyPrefix = "VantroPluginLudra_Graph_";

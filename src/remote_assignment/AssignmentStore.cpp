@@ -11,7 +11,7 @@
 #include "platform/Preferences.h"
 #include "remote_assignment/JsonWriter.h"
 #include "remote_assignment/LenientValues.h"
-#include "remote_assignment/RecordReader.h"
+#include "remote_assignment/RecordCache.h"
 
 namespace brivolt::QZ {
 namespace {
@@ -19,6 +19,28 @@ namespace {
 enum Member { kNodeName, kSeed, kVariantIndex, kVariantId, kHasServerAssignment };
 constexpr std::string_view kMembers[] = {"nodeName", "seed", "variantIndex", "variantId",
                                          "hasServerAssignment"};
+
+std::optional<NodeRecord> ReadRecord(std::span<const nlohmann::json> values) {
+    NodeRecord record{.NodeName = GetStringValue(values[kNodeName]),
+                      .Seed = GetUintValue(values[kSeed]),
+                      .VariantIndex = GetIntValue(values[kVariantIndex], -1),
+                      .VariantId = GetStringValue(values[kVariantId]),
+                      .HasServerAssignment = GetBoolValue(values[kHasServerAssignment])};
+    if (record.NodeName.empty() || record.Seed == 0) return std::nullopt;
+    return record;
+}
+
+void WriteRecord(JsonWriter& json, const NodeRecord& record) {
+    json.BeginObject();
+    json.Key(kMembers[kNodeName]).Text(record.NodeName);
+    json.Key(kMembers[kSeed]).Integer(record.Seed);
+    json.Key(kMembers[kVariantIndex]).Integer(record.VariantIndex);
+    json.Key(kMembers[kVariantId]).TextOrNull(record.VariantId);
+    json.Key(kMembers[kHasServerAssignment]).Bool(record.HasServerAssignment);
+    json.EndObject();
+}
+
+constexpr RecordFormat<NodeRecord> kFormat{kMembers, ReadRecord, WriteRecord};
 
 }  // namespace
 
@@ -52,32 +74,11 @@ std::string AssignmentStore::GetAssignmentStorageKey(std::string_view normalized
 }
 
 std::vector<NodeRecord> AssignmentStore::LoadAssignmentRecords() const {
-    std::vector<NodeRecord> records;
-    const bool parsed = ReadRecords(_preferences.GetString(_key), kMembers, [&](auto values) {
-        NodeRecord record{.NodeName = GetStringValue(values[kNodeName]),
-                          .Seed = GetUintValue(values[kSeed]),
-                          .VariantIndex = GetIntValue(values[kVariantIndex], -1),
-                          .VariantId = GetStringValue(values[kVariantId]),
-                          .HasServerAssignment = GetBoolValue(values[kHasServerAssignment])};
-        if (!record.NodeName.empty() && record.Seed != 0) records.push_back(std::move(record));
-    });
-    if (!parsed) records.clear();
-    return records;
+    return CacheOf(kFormat, _key).Read(_preferences.GetString(_key));
 }
 
 void AssignmentStore::SaveAssignmentRecords(std::span<const NodeRecord> records) {
-    JsonWriter json;
-    json.BeginObject().Key("records").BeginArray();
-    for (const NodeRecord& record : records) {
-        json.BeginObject();
-        json.Key(kMembers[kNodeName]).Text(record.NodeName);
-        json.Key(kMembers[kSeed]).Integer(record.Seed);
-        json.Key(kMembers[kVariantIndex]).Integer(record.VariantIndex);
-        json.Key(kMembers[kVariantId]).TextOrNull(record.VariantId);
-        json.Key(kMembers[kHasServerAssignment]).Bool(record.HasServerAssignment);
-        json.EndObject();
-    }
-    _preferences.SetString(_key, json.EndArray().EndObject().Take());
+    _preferences.SetString(_key, CacheOf(kFormat, _key).Write(records));
     _preferences.Flush();
 }
 

@@ -29,7 +29,8 @@ VantroNodeAssignment CreateAssignmentFromRecord(const NodeRecord& record, std::s
                                                 int64_t currentUid);
 std::optional<size_t> FindNodeRecordIndex(std::span<const NodeRecord> records, std::string_view nodeName);
 
-/// The seed that each node of one graph was given. Holds nothing itself: every call goes to the preferences.
+/// The seed that each node of one graph was given. Every call goes to the preferences; what their text was
+/// last found to hold is kept beside it, for all stores of the graph.
 class AssignmentStore {
 public:
     static constexpr std::string_view kAssignmentKeyPrefix = "VantroPluginLudra_Assignments_";

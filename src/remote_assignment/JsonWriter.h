@@ -28,6 +28,8 @@ public:
     /// A value that is JSON already.
     JsonWriter& Raw(std::string_view json);
 
+    /// What has been written so far.
+    std::string_view View() const { return _text; }
     std::string Take() { return std::move(_text); }
 
 private:

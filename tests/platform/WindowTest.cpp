@@ -72,8 +72,19 @@ TEST_F(WindowTest, MinimisingPausesOnceAndAMinimisedWindowCanBeClosed) {
                 ElementsAre("focused false", "paused true", "paused false"));
     EXPECT_FALSE(window->closed());
 
-    Deliver({Happening(SDL_WINDOWEVENT_MINIMIZED), {.type = SDL_QUIT}});
+    EXPECT_THAT(Deliver({Happening(SDL_WINDOWEVENT_MINIMIZED), {.type = SDL_QUIT}}),
+                ElementsAre("paused true"));
     EXPECT_TRUE(window->closed());
+}
+
+TEST_F(WindowTest, ClosingPausesFirstAndThenTellsNothingMore) {
+    EXPECT_THAT(Deliver({Happening(SDL_WINDOWEVENT_FOCUS_LOST),
+                         {.type = SDL_QUIT},
+                         Happening(SDL_WINDOWEVENT_RESTORED),
+                         Happening(SDL_WINDOWEVENT_FOCUS_GAINED)}),
+                ElementsAre("focused false", "paused true"));
+    EXPECT_TRUE(window->closed());
+    EXPECT_THAT(Deliver({Happening(SDL_WINDOWEVENT_SHOWN)}), ElementsAre());
 }
 
 }  // namespace

@@ -103,6 +103,66 @@ TEST(ActivationStore, ReadsLenientlyAndRepairsTheTextAtTheNextWrite) {
               R"("parentActivationIds":["1","2"]}]})");
 }
 
+TEST(ActivationStore, AReadGivesWhatTheStoredTextHoldsAfterEveryWrite) {
+    MemoryPreferences preferences;
+    ActivationStore store(preferences, "g");
+    const auto summary = [](std::span<const ActivationRecord> records) {
+        std::string text;
+        for (const ActivationRecord& r : records) {
+            text += fmt::format("{} {} {} {} {} {} {} {} {} {} {} {};", r.ActivationId, r.NodeName, r.Seed,
+                                r.SeedToken, r.VariantIndex, r.VariantId, r.Uid, r.HasServerAssignment,
+                                r.IsPassthrough, r.HasSentReg, r.HasSentEnd,
+                                fmt::join(r.ParentActivationIds, ","));
+        }
+        return text;
+    };
+    // What a store that has never seen the text makes of it.
+    const auto parsed = [&] {
+        preferences.SetString("VantroPluginLudra_Graph_fresh", preferences.GetString(kGraph));
+        return summary(ActivationStore(preferences, "fresh").LoadActivationRecords());
+    };
+    const auto read = [&] { return summary(store.LoadActivationRecords()); };
+
+    // Records that do not come back as they went in: dropped, a seed in other words, a name that is not
+    // UTF-8.
+    std::vector<ActivationRecord> records{
+        {.ActivationId = "1", .NodeName = "a", .SeedToken = " 7 ", .ParentActivationIds = {"0"}},
+        {.ActivationId = "", .NodeName = "dropped", .SeedToken = "1"},
+        {.ActivationId = "3", .NodeName = "b\xff", .Seed = 5, .HasServerAssignment = true},
+        {.ActivationId = "4", .NodeName = "c", .SeedToken = "-", .IsPassthrough = true}};
+    store.SaveActivationRecords(records);
+    const std::string written = preferences.GetString(kGraph);
+    EXPECT_EQ(read(), parsed());
+    EXPECT_EQ(read(),
+              "1 a 7 7 -1  0 false false false false 0;3 b\uFFFD 5 5 -1  0 true false false false ;"
+              "4 c 0 - -1  0 false true false false ;");
+
+    // Each kind of change: in place, at the end, a record gone, one that reading drops.
+    records[0].HasSentReg = true;
+    records.push_back({.ActivationId = "5", .NodeName = "d", .SeedToken = "9"});
+    store.SaveActivationRecords(records);
+    EXPECT_EQ(read(), parsed());
+    records.erase(records.begin() + 2);
+    records[0].ActivationId.clear();
+    store.SaveActivationRecords(records);
+    EXPECT_EQ(read(), parsed());
+    EXPECT_EQ(read(), "4 c 0 - -1  0 false true false false ;5 d 9 9 -1  0 false false false false ;");
+    store.UpdateActivationState("5", &ActivationRecord::HasSentEnd);
+    EXPECT_EQ(read(), parsed());
+
+    // Text that changed under the store.
+    preferences.SetString(kGraph, written.substr(0, written.size() - 1));
+    EXPECT_EQ(read(), "");
+    preferences.SetString(kGraph, written);
+    EXPECT_EQ(read(), parsed());
+    preferences.SetString(kGraph, R"({"records":[{"activationId":"1","nodeName":"a","seed":2}]})");
+    EXPECT_EQ(read(), "1 a 2 2 -1  0 false false false false ;");
+    store.Append(records.emplace_back(ActivationRecord{.NodeName = "e", .SeedToken = "3"}));
+    EXPECT_EQ(read(), parsed());
+    preferences.DeleteKey(kGraph);
+    EXPECT_EQ(read(), "");
+}
+
 TEST(ActivationStore, IdsCountOverAllGraphsAndNeverRepeatWithinOne) {
     MemoryPreferences preferences;
     const auto append = [&](const char* graphId) {

@@ -34,7 +34,10 @@ void AddPlay(Snapshot& snapshot, const Letterbox& letterbox) {
     const GameController* game = GameController::Instance();
     if (!game) return;
     snapshot.state = NameOf(game->gameState());
-    for (const PopupController* popup : game->popups()) snapshot.popups.emplace_back(NameOf(popup->type()));
+    // A popup destroyed without being closed stays listed, as a stale handle.
+    for (const PopupController* popup : game->popups()) {
+        if (popup) snapshot.popups.emplace_back(NameOf(popup->type()));
+    }
 
     const GooLineController& line = game->gooLineController();
     snapshot.anchor = inWindow(line.anchor());

@@ -13,7 +13,8 @@ constexpr long kMouse = -1;
 
 void Window::DeliverEvents(DeviceListener& listener) {
     SDL_Event event;
-    while (_minimised && !_closed ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) Deliver(event, listener);
+    // Once closed, the application is told nothing more: it is about to end.
+    while (!_closed && (_minimised ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) Deliver(event, listener);
 }
 
 void Window::Deliver(const SDL_Event& event, DeviceListener& listener) {
@@ -42,7 +43,11 @@ void Window::Deliver(const SDL_Event& event, DeviceListener& listener) {
             }
             break;
         case SDL_WINDOWEVENT: DeliverWindowEvent(event, listener); break;
-        case SDL_QUIT: _closed = true; break;
+        case SDL_QUIT:
+            // As a phone does with an app it closes, so that what is done at a pause is done before the end.
+            SetMinimised(true, listener);
+            _closed = true;
+            break;
         default: break;
     }
 }

@@ -28,6 +28,7 @@ public:
     bool closed() const { return _closed; }
 
     /// Hands over all that has happened. While the window is minimised, it sleeps until something does.
+    /// Closing it pauses the listener, unless it is paused already, and ends the deliveries.
     void DeliverEvents(DeviceListener& listener);
 
     void Present();

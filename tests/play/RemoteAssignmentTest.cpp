@@ -46,6 +46,11 @@ public:
     void Play() {
         WaitFor([] { return Assignments().size() >= 6; });
         Press("BtnPlayPressed");
+        // This peer's seeds make the second level's tutorial strict: it holds the aiming line until the
+        // shuriken is picked.
+        constexpr int kShuriken = static_cast<int>(WeaponType::Shuriken);
+        WaitFor([&] { return Look().playable || FindButton("ButtonBulletPressed", kShuriken); });
+        if (!Look().playable) Press("ButtonBulletPressed", kShuriken);
         WaitFor([&] { return Look().playable; });
     }
 

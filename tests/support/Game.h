@@ -34,6 +34,8 @@ public:
         /// Leaves a new player's first daily reward to open on the start screen. Otherwise it has been taken.
         bool firstReward = false;
         AudioOutput* audio = nullptr;  // an Ear or an AudioRecorder
+        /// Files below the assets folder, such as "Shaders/Blur.glsl", that this installation lacks.
+        std::vector<std::string> missingAssets;
     };
 
     using Where = std::source_location;
@@ -93,6 +95,7 @@ private:
     Vec2 AwaitButton(std::string_view action, std::optional<int> arg, Where where);
 
     TempFolder _folder;
+    TempFolder _assets;
     Driver::Options _launch;
     std::optional<Driver> _driver;
 };

@@ -26,7 +26,7 @@ Driver::Driver(const Options& options)
                     .windowSize = options.size,
                     .randomSeed = options.seed,
                     .preferredLocales = options.preferredLocales},
-                   options.config, SystemInfo::AssetsFolder()) {}
+                   options.config, options.assets.empty() ? SystemInfo::AssetsFolder() : options.assets) {}
 
 void Driver::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {

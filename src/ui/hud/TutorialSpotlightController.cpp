@@ -109,10 +109,6 @@ bool TutorialSpotlightController::IsRaycastLocationValid(Vec2 screenPoint, const
     return !(_allowTargetInput && _target && _target->ContainsWorldPoint(canvas.ScreenToCanvas(screenPoint)));
 }
 
-Vec2 TutorialSpotlightController::holeCenter() const {
-    return _material ? Vec2(_material->GetVector(kHoleCenter)) : Vec2{};
-}
-
 void TutorialSpotlightController::LateUpdate(float /*dt*/) {
     if (!_material || !_target) return;
     const Geometry geometry = ComputeGeometry();

@@ -39,9 +39,8 @@ public:
     bool AllowsTargetInput() const { return IsInputBlocking() && _allowTargetInput; }
     bool IsRaycastLocationValid(Vec2 screenPoint, const Canvas& canvas) const override;
 
-    /// The hole as the shader has it: its centre in shares of the veil, its radius in shares of its height.
-    Vec2 holeCenter() const;
-    float holeRadius() const { return _currentRadius; }
+    /// What the shader is given; null without the shader.
+    const Material* material() const { return _material.get(); }
 
 private:
     struct Geometry {

@@ -1,0 +1,280 @@
+// The HUD of a level in play: the weapon buttons, the weapon offer and the weapon tutorial.
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "core/DataManager.h"
+#include "play/PlayHelpers.h"
+#include "remote_assignment/VantroSettingsPathResolver.h"
+#include "support/ServedGame.h"
+#include "support/UseLoadout.h"
+#include "ui/hud/ButtonBulletsController.h"
+#include "ui/hud/ButtonOfferController.h"
+#include "ui/hud/GameHudController.h"
+
+namespace brivolt {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+constexpr int kFirstLevelWithOffer = 3;
+
+int Arg(WeaponType type) {
+    return static_cast<int>(type);
+}
+
+SceneObject& ButtonOf(WeaponType type) {
+    return *Scene::Root().Find(fmt::format("Btn{}", NameOf(type)));
+}
+
+std::string ShotsOn(WeaponType type) {
+    return ButtonOf(type).Find("Content/Shots")->GetComponent<Text>().text();
+}
+
+GameHudController& Hud() {
+    return Scene::Root().Find("MenuGame")->GetComponent<GameHudController>();
+}
+
+ButtonOfferController& Offer() {
+    return Scene::Root().Find("BtnOffer")->GetComponent<ButtonOfferController>();
+}
+
+int TutorialStage() {
+    return DataManager::Instance()->TutorialStage();
+}
+
+/// The weapon buttons on the screen, from the bottom up, and where they are.
+std::vector<std::pair<std::string, Vec2>> Column() {
+    std::vector<std::pair<std::string, Vec2>> column;
+    for (const auto& child : Scene::Root().Find("MenuGame")->Children()) {
+        if (child->IsActive() && child->FindComponent<ButtonBulletsController>())
+            column.emplace_back(child->Name(), child->Rectangle()->AnchoredPosition());
+    }
+    std::ranges::sort(column, {}, [](const auto& button) { return button.second.y; });
+    return column;
+}
+
+std::vector<Vec2> Places(const std::vector<std::pair<std::string, Vec2>>& column) {
+    std::vector<Vec2> places;
+    for (const auto& [name, at] : column) places.push_back(at);
+    return places;
+}
+
+std::vector<std::string> Names(const std::vector<std::pair<std::string, Vec2>>& column) {
+    std::vector<std::string> names;
+    for (const auto& [name, at] : column) names.push_back(name);
+    return names;
+}
+
+TEST(WeaponButtons, LoadTheirWeaponsButNotTheLoadedOneAndCloseUpWhenOneRunsOut) {
+    using enum WeaponType;
+    Game game({.level = kFirstLevelWithOffer});
+    UseLoadout(kFirstLevelWithOffer, {{Ball, 5}, {Shuriken, 2}, {Bomb, 3}});
+    game.StartLevel();
+    game.RunFor(1.5f);
+    const auto start = Column();
+    EXPECT_THAT(Names(start), ElementsAre("BtnBomb", "BtnShuriken", "BtnBall"));
+    EXPECT_EQ(game.Look().weapon, "Ball");
+    EXPECT_FALSE(game.FindButton("ButtonBulletPressed", Arg(Ball)));
+
+    game.Press("ButtonBulletPressed", Arg(Shuriken));
+    game.RunUntilPlayable();
+    EXPECT_EQ(game.Look().weapon, "Shuriken");
+    EXPECT_FALSE(game.FindButton("ButtonBulletPressed", Arg(Shuriken)));
+    EXPECT_TRUE(game.FindButton("ButtonBulletPressed", Arg(Ball)));
+
+    game.Throw({1, 0.5f});
+    EXPECT_EQ(ShotsOn(Shuriken), "1");
+    game.Throw({1, 0.5f});
+    game.RunUntilPlayable();
+    EXPECT_EQ(game.Look().weapon, "Bomb") << "the next one after the shuriken";
+    game.RunFor(0.5f);
+    const auto after = Column();
+    EXPECT_THAT(Names(after), ElementsAre("BtnBomb", "BtnBall"));
+    EXPECT_THAT(Places(after), ElementsAre(start[0].second, start[1].second));
+}
+
+// Each change sends the buttons to their slots afresh, so none stays where a sliding one happened to be.
+TEST(WeaponButtons, ComeToRestOnTheirSlotsWhateverChangesWhileTheySlide) {
+    using enum WeaponType;
+    Game game({.level = kFirstLevelWithOffer});
+    UseLoadout(kFirstLevelWithOffer, {{Ball, 5}, {Shuriken, 2}, {Bomb, 3}});
+    game.StartLevel();
+    game.RunFor(1.5f);
+    const std::vector<Vec2> slots = Places(Column());
+    ASSERT_EQ(slots.size(), 3u);
+
+    GameHudController& hud = Hud();
+    hud.UpdateBulletValue(Bomb, 0, true);
+    game.Step(4);
+    hud.UpdateBulletValue(Shuriken, 0, true);
+    game.Step(4);
+    hud.UpdateBulletValue(Bomb, 2, true);  // while it is on its way out
+    game.Step(3);
+    hud.UpdateBulletValue(Shuriken, 1, true);
+    game.Step(2);
+    hud.UpdateBulletValue(Ball, 0, true);
+    game.RunFor(1);
+    EXPECT_THAT(Column(), ElementsAre(Pair("BtnBomb", slots[0]), Pair("BtnShuriken", slots[1])));
+
+    hud.UpdateBulletValue(Ball, 4, true);
+    game.Step(5);
+    hud.UpdateBulletValue(Bomb, 0, true);
+    game.RunFor(1);
+    EXPECT_THAT(Column(), ElementsAre(Pair("BtnShuriken", slots[0]), Pair("BtnBall", slots[1])));
+}
+
+TEST(WeaponButtons, CountShotsUpTo99) {
+    Game game({.level = kFirstLevelWithOffer});
+    game.StartLevel();
+    for (const auto& [shots, shown] : {std::pair(7, "7"), std::pair(99, "99"), std::pair(100, "99+"),
+                                       std::pair(static_cast<int>(Loadout::kUnlimited), "99+")}) {
+        Hud().UpdateBulletValue(WeaponType::Laser, shots, false);
+        EXPECT_EQ(ShotsOn(WeaponType::Laser), shown);
+    }
+}
+
+TEST(WeaponOffer, ComesFromTheFourthLevelOnAndGoesWithTheFirstShot) {
+    {
+        Game third({.level = kFirstLevelWithOffer - 1,
+                    .saved = [](Preferences& saved) { saved.SetInt("TutorialStage", 2); }});
+        third.StartLevel();
+        third.RunFor(2);
+        EXPECT_FALSE(third.FindButton("ButtonPressed"));
+    }
+    Game game({.level = kFirstLevelWithOffer});
+    game.StartLevel();
+    game.RunUntil([&] { return game.FindButton("ButtonPressed").has_value(); });
+    EXPECT_TRUE(Offer().forFree()) << "up to the tenth level";
+    game.Throw({1, 0.5f});
+    EXPECT_FALSE(game.FindButton("ButtonPressed"));
+    EXPECT_FALSE(Offer().visibleOnScreen());
+}
+
+TEST(WeaponOffer, IsTakenForAVideo) {
+    Game game({.level = kFirstLevelWithOffer});
+    UseLoadout(kFirstLevelWithOffer, {{WeaponType::Ball, 5}});
+    game.StartLevel();
+    game.Press("ButtonPressed");
+    const WeaponType offered = Offer().weaponType();
+    const auto shots = static_cast<std::uint32_t>(Offer().bulletsCount());
+    const Loadout& table = GameController::Instance()->bulletsCount();
+    const std::uint32_t before = table.Shots(offered);
+
+    game.RunUntil([&] { return table.Shots(offered) == before + shots; });
+    game.RunUntilPlayable();
+    EXPECT_EQ(game.Look().weapon, NameOf(offered));
+    EXPECT_EQ(ShotsOn(offered), std::to_string(before + shots));
+    EXPECT_FALSE(game.FindButton("ButtonPressed"));
+}
+
+TEST(WeaponOffer, IsPaidForWithGemsOrSendsAPlayerWhoIsShortToTheShop) {
+    constexpr int kLevel = 12;
+    Game game({.level = kLevel, .gems = 4, .config = R"({"remoteSettings": {"dm.FreeBulletsChance": 0}})"});
+    game.StartLevel();
+    game.Press("ButtonPressed");
+    EXPECT_FALSE(Offer().forFree());
+    EXPECT_THAT(game.Look().popups, ElementsAre("Shop"));
+    EXPECT_EQ(game.Gems(), 4);
+    game.Back();
+    game.RunUntil([&] { return game.Look().popups.empty(); });
+
+    DataManager::Instance()->IncreaseGemsCountBy(16, true);
+    const WeaponType offered = Offer().weaponType();
+    const Loadout& table = GameController::Instance()->bulletsCount();
+    const std::uint32_t expected = table.Shots(offered) + static_cast<std::uint32_t>(Offer().bulletsCount());
+    game.DoubleTap("ButtonPressed");
+    EXPECT_EQ(game.Gems(), 15);
+    EXPECT_EQ(table.Shots(offered), expected);
+    EXPECT_EQ(game.Look().weapon, NameOf(offered));
+}
+
+TEST(WeaponTutorial, PointsAtTheShurikenThenAtTheBombAndTheOtherButtonsWaitForThem) {
+    using enum WeaponType;
+    Game game({.level = 1});
+    UseLoadout(1, {{Ball, 5}, {Shuriken, 3}, {Arrows, 2}});
+    game.StartLevel();
+    game.Press("ButtonBulletPressed", Arg(Arrows));
+    EXPECT_EQ(game.Look().weapon, "Ball");
+    game.RunFor(1);
+    ASSERT_TRUE(Hud().TutorialHandVisible());
+    const auto pointsAt = [](WeaponType type) {
+        const Vec3 hand = Scene::Root().Find("HudTutorialHand")->Position();
+        return glm::distance(Vec2(hand), Vec2(ButtonOf(type).Position()) - Vec2(150, 0)) < 0.01f;
+    };
+    EXPECT_TRUE(pointsAt(Shuriken));
+
+    game.Press("ButtonBulletPressed", Arg(Shuriken));
+    EXPECT_EQ(TutorialStage(), 1);
+    EXPECT_EQ(game.Look().weapon, "Shuriken");
+    game.RunFor(0.5f);
+    EXPECT_FALSE(Hud().TutorialHandVisible());
+    game.Press("ButtonBulletPressed", Arg(Arrows));
+    EXPECT_EQ(game.Look().weapon, "Arrows");
+
+    BreakEveryLamp();
+    game.RunUntilState("Pass");
+    RunUntilScreenSettles(game);
+    UseLoadout(2, {{Ball, 5}, {Bomb, 3}});
+    game.StartLevel();
+    game.RunFor(1.2f);
+    EXPECT_TRUE(Hud().TutorialHandVisible());
+    EXPECT_TRUE(pointsAt(Bomb));
+    game.Press("ButtonBulletPressed", Arg(Bomb));
+    EXPECT_EQ(TutorialStage(), 2);
+}
+
+TEST(WeaponTutorial, AGentleStepIsCompletedByTheFirstShotOfAnyKind) {
+    Game game({.level = 1});
+    game.StartLevel();
+    game.Throw({1, 0.5f});
+    EXPECT_EQ(TutorialStage(), 1);
+    game.RunFor(1.5f);
+    EXPECT_FALSE(Hud().TutorialHandVisible());
+}
+
+/// Where the assignment service makes the tutorial strict, as this peer's seeds do.
+void AwaitStrictTutorial(ServedGame& game) {
+    game.WaitFor([] { return VantroSettingsPathResolver::Instance()->IsReady(); });
+    ASSERT_TRUE(VantroSettingsPathResolver::Instance()->BlockTutorialShot());
+    game.Press("BtnPlayPressed");
+    game.WaitFor([] { return GameController::Instance()->IsPlaying(); });  // the level waits for its seed
+}
+
+TEST(WeaponTutorial, AStrictStepHoldsTheAimingLineUntilTheShurikenIsPickedInTheSpotlight) {
+    AssignmentPeer peer;
+    ServedGame game(peer.url(), {.level = 1});
+    AwaitStrictTutorial(game);
+    EXPECT_FALSE(game.Look().playable);
+    EXPECT_FALSE(game.FindButton("ButtonBulletPressed", Arg(WeaponType::Shuriken)));
+    game.RunUntil([&] { return Hud().TutorialHandVisible(); });
+    EXPECT_FALSE(game.FindButton("ButtonBulletPressed", Arg(WeaponType::Shuriken)))
+        << "as the hole closes in";
+
+    const Vec2 anchor = game.Look().anchor;
+    game.Drag(anchor, anchor + Vec2(0, 200));
+    game.Release();
+    EXPECT_THAT(game.Look().projectiles, IsEmpty());
+
+    game.Press("ButtonBulletPressed", Arg(WeaponType::Shuriken));
+    EXPECT_EQ(TutorialStage(), 1);
+    game.RunUntilPlayable();
+    EXPECT_EQ(game.Look().weapon, "Shuriken");
+    EXPECT_FALSE(Hud().BlockTutorialInput());
+}
+
+TEST(WeaponTutorial, AStrictStepWithoutItsShaderIsTaughtAsAGentleOne) {
+    AssignmentPeer peer;
+    ServedGame game(peer.url(), {.level = 1, .missingAssets = {"Shaders/TutorialSpotlight.glsl"}});
+    AwaitStrictTutorial(game);
+    game.RunUntilPlayable();
+    game.RunFor(1);
+    EXPECT_TRUE(Hud().TutorialHandVisible());
+    game.Throw({1, 0.5f});
+    EXPECT_EQ(TutorialStage(), 1);
+}
+
+}  // namespace
+}  // namespace brivolt

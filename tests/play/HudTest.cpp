@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "core/DataManager.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Inspection.h"
 #include "play/PlayHelpers.h"
 #include "remote_assignment/VantroSettingsPathResolver.h"
 #include "support/ServedGame.h"
@@ -11,6 +13,8 @@
 #include "ui/hud/ButtonBulletsController.h"
 #include "ui/hud/ButtonOfferController.h"
 #include "ui/hud/GameHudController.h"
+#include "ui/localization/LocalizationService.h"
+#include "weapons/WeaponOffer.h"
 
 namespace brivolt {
 namespace {
@@ -151,6 +155,40 @@ TEST(WeaponOffer, ComesFromTheFourthLevelOnAndGoesWithTheFirstShot) {
     game.Throw({1, 0.5f});
     EXPECT_FALSE(game.FindButton("ButtonPressed"));
     EXPECT_FALSE(Offer().visibleOnScreen());
+}
+
+TEST(WeaponOffer, WidensForALongWordForFreeAndClipsNoTextInAnyLanguage) {
+    Game game({.level = kFirstLevelWithOffer});
+    game.StartLevel();
+    game.RunUntil([&] { return game.FindButton("ButtonPressed").has_value(); });
+    game.RunFor(0.5f);
+    const RectTransform& offer = *Scene::Root().Find("BtnOffer")->Rectangle();
+    float widest = 0;
+    for (std::size_t i = 0; i < LocalizationService::SupportedLocaleCodes.size(); ++i) {
+        LocalizationService::SelectNextLocale();
+        game.Step();
+        const std::string name = LocalizationService::CurrentLocaleName();
+        EXPECT_TRUE(game.Shows(LocalizationService::Get("free"))) << name;
+        EXPECT_THAT(TextFaults(), IsEmpty()) << name;
+        EXPECT_GE(offer.Size().x, 222) << name;
+        EXPECT_LE(offer.Size().x, 340) << name;
+        widest = std::max(widest, offer.Size().x);
+    }
+    EXPECT_GT(widest, 222);
+}
+
+TEST(WeaponOffer, HasThePictureOfEveryWeapon) {
+    Game game({.level = kFirstLevelWithOffer});
+    game.StartLevel();
+    const SceneObject& icons = *Scene::Root().Find("BtnOffer/Content/Shown/Weapon");
+    for (int type = 0; type < kWeaponTypeCount; ++type) {
+        Offer().SetOffer({.weaponType = static_cast<WeaponType>(type), .bulletsCount = 2, .gemsCost = 5});
+        std::vector<std::string> shown;
+        for (const auto& icon : icons.Children()) {
+            if (icon->IsActive() && icon->FindComponent<Image>()) shown.push_back(icon->Name());
+        }
+        EXPECT_THAT(shown, ElementsAre(NameOf(static_cast<WeaponType>(type))));
+    }
 }
 
 TEST(WeaponOffer, IsTakenForAVideo) {

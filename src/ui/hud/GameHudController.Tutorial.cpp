@@ -92,6 +92,7 @@ void GameHudController::ShowTutorialHand() {
 
 void GameHudController::HideTutorialHand(bool animated) {
     _tutorialShowTween.Kill();
+    if (!_tutorialHand) return;  // the scene is going
     SceneObject& hand = _tutorialHand->Object();
     Tween::KillAllOf(hand);
     if (!animated) {

@@ -140,6 +140,15 @@ TEST(WeaponButtons, CountShotsUpTo99) {
     }
 }
 
+TEST(Hud, ItsProgressBarFollowsTheLevelAgainAfterAWin) {
+    Game game({.level = kFirstLevelWithOffer});
+    WinLevel(game);
+    RunUntilScreenSettles(game);
+    game.StartLevel();
+    LevelController::OnEnergyPercentChanged.Raise(0.5f, false);
+    EXPECT_TRUE(game.Shows("50%"));
+}
+
 TEST(WeaponOffer, ComesFromTheFourthLevelOnAndGoesWithTheFirstShot) {
     {
         Game third({.level = kFirstLevelWithOffer - 1,

@@ -46,7 +46,10 @@ private:
     ButtonOfferController& Offer() const;
     void ShowWeaponOffer() const;
 
-    // The column. A button is in it while its weapon has shots; one that is leaving is still on the screen.
+    // GameHudController.Column.cpp. A button is in the column while its weapon has shots; one that is
+    // leaving is still on the screen.
+    void ParkColumn() const;
+    void SlideColumnIn() const;
     Vec2 Slot(int index) const;
     void ShowInColumn(ButtonBulletsController& button, bool animated);
     void RemoveFromColumn(ButtonBulletsController& button, bool animated);

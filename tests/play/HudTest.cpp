@@ -146,6 +146,12 @@ TEST(WeaponOffer, WidensForALongWordForFreeAndClipsNoTextInAnyLanguage) {
     game.StartLevel();
     game.RunUntil([&] { return game.FindButton("ButtonPressed").has_value(); });
     game.RunFor(0.5f);
+    const auto offers = [&] {
+        return std::ranges::count_if(game.Journal().Events("ad_reward_offer"), [](const std::string& event) {
+            return event.find(R"("reward_type":"OfferButton")") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(offers(), 1);
     const RectTransform& offer = *Scene::Root().Find("BtnOffer")->Rectangle();
     float widest = 0;
     for (std::size_t i = 0; i < LocalizationService::SupportedLocaleCodes.size(); ++i) {
@@ -159,6 +165,7 @@ TEST(WeaponOffer, WidensForALongWordForFreeAndClipsNoTextInAnyLanguage) {
         widest = std::max(widest, offer.Size().x);
     }
     EXPECT_GT(widest, 222);
+    EXPECT_EQ(offers(), 1 + std::ssize(LocalizationService::SupportedLocaleCodes)) << "offered anew in each";
 }
 
 TEST(WeaponOffer, HasThePictureOfEveryWeapon) {

@@ -53,11 +53,17 @@ TEST(WeaponTutorial, PointsAtTheShurikenThenAtTheBombAndTheOtherButtonsWaitForTh
     EXPECT_EQ(TutorialStage(), 2);
 }
 
-TEST(WeaponTutorial, AGentleStepIsCompletedByTheFirstShotOfAnyKind) {
+TEST(WeaponTutorial, AGentleStepIsCompletedByTheFirstShotOfAnyKindForGood) {
     Game game({.level = 1});
     game.StartLevel();
     game.Throw({1, 0.5f});
     EXPECT_EQ(TutorialStage(), 1);
+    game.RunFor(1.5f);
+    EXPECT_FALSE(Hud().TutorialHandVisible());
+
+    game.Restart();
+    game.StartLevel();
+    EXPECT_EQ(game.Level(), 1);
     game.RunFor(1.5f);
     EXPECT_FALSE(Hud().TutorialHandVisible());
 }

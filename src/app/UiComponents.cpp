@@ -4,6 +4,10 @@
 #include "ui/blocks/FullScreenBackdropController.h"
 #include "ui/blocks/LabelScaler.h"
 #include "ui/blocks/Nudge.h"
+#include "ui/hud/ButtonBulletsController.h"
+#include "ui/hud/ButtonOfferController.h"
+#include "ui/hud/GameHudController.h"
+#include "ui/hud/TutorialSpotlightController.h"
 #include "ui/localization/LocalizBubbleController.h"
 #include "ui/localization/LocalizBubbleLayout.h"
 #include "ui/localization/LocalizedTextEventTarget.h"
@@ -30,6 +34,10 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<ProgressBarController>();
     registry.Add<PassMenuController>();
     registry.Add<MenuController>();
+    registry.Add<GameHudController>();
+    registry.Add<ButtonBulletsController>();
+    registry.Add<ButtonOfferController>();
+    registry.Add<TutorialSpotlightController>();
     registry.Add<MainMenuController>();
     registry.Add<LoseMenuController>();
     registry.Add<BtnShopController>();

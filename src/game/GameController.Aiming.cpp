@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "game/aiming/GooLineController.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "ui/hud/GameHudController.h"
 #include "weapons/BulletController.h"
 #include "weapons/PistolController.h"
 
@@ -62,6 +63,7 @@ void GameController::ThrowLoadedWeapon() {
     AnalyticsManager::Instance()->LogProjectileLaunched(DataManager::Instance()->activeLevel(),
                                                         _activeWeaponType);
     _weaponUsedCount.SetShots(_activeWeaponType, 1);
+    _gameHudController->CompleteTutorialAfterShot();
     DecreaseBulletCount();
 
     // From the last, as each projectile leaves the weapon when it is thrown.
@@ -85,6 +87,7 @@ void GameController::UpdatePistols(float dt) {
     AddBulletToList(bullet);
     _helpHandDisabled = true;
     ++_ammoUsed;
+    _gameHudController->CompleteTutorialAfterShot();
     DecreaseBulletCount();
 
     if (_activeWeaponType == WeaponType::Pistol) {

@@ -4,13 +4,15 @@
 
 #include "animation/Animator2D.h"
 #include "core/DataManager.h"
+#include "ui/hud/GameHudController.h"
 
 namespace brivolt {
 
 using QZ::Animator2D;
 
 void GameController::UpdateHelpHand(float dt) {
-    if (_helpHandDisabled || _animateHelpHandTimer < 0) return;
+    // Not over the weapon tutorial's own hand.
+    if (_helpHandDisabled || _animateHelpHandTimer < 0 || _gameHudController->TutorialHandVisible()) return;
     _animateHelpHandTimer -= dt;
     if (_animateHelpHandTimer > 0) return;
     AnimateHelpHand();

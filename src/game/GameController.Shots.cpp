@@ -8,6 +8,7 @@
 #include "game/aiming/GooLineController.h"
 #include "game/pools/GameplayPoolRegistry.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "ui/hud/GameHudController.h"
 #include "weapons/BulletController.h"
 #include "weapons/BulletsInLevels.h"
 #include "weapons/PistolController.h"
@@ -28,6 +29,13 @@ void GameController::ResetBullets() {
     _bulletsCount = catalogue.GetWeaponData(data.currentLevel(), _currentNewLevelSeed);
     for (const Loadout::Entry& entry : _bulletsCount) data.AddOpenedWeapon(entry.weapon);
     if (data.isHardLevel && !_bulletsCount.empty()) data.hardLevelWeaponType = _bulletsCount.begin()->weapon;
+
+    for (int type = 0; type < kWeaponTypeCount; ++type) {
+        if (static_cast<WeaponType>(type) != WeaponType::Mine)
+            _gameHudController->UpdateBulletValue(static_cast<WeaponType>(type), 0, false);
+    }
+    for (const Loadout::Entry& entry : _bulletsCount)
+        _gameHudController->UpdateBulletValue(entry.weapon, static_cast<int>(entry.shots), false);
 
     const auto first =
         std::ranges::find_if(_bulletsCount, [](const Loadout::Entry& entry) { return entry.shots > 0; });
@@ -106,6 +114,7 @@ void GameController::UnloadWeapon() {
 void GameController::DecreaseBulletCount() {
     const std::uint32_t left = _bulletsCount.Shots(_activeWeaponType) - 1;
     _bulletsCount.SetShots(_activeWeaponType, left);
+    _gameHudController->UpdateBulletValue(_activeWeaponType, static_cast<int>(left), true);
     if (left == 0) ActivateNextWeapon();
 }
 
@@ -115,6 +124,7 @@ void GameController::ActivateNextWeapon() {
             static_cast<WeaponType>((static_cast<int>(_activeWeaponType) + step) % kWeaponTypeCount);
         if (_bulletsCount.Shots(next) == 0) continue;
         _activeWeaponType = next;
+        _gameHudController->ActivateButtonBullet(next);
         return;
     }
 
@@ -134,12 +144,15 @@ void GameController::AddExtraBullets(WeaponType weaponType, std::uint32_t bullet
 
     const std::uint32_t before = _bulletsCount.Shots(weaponType);
     _bulletsCount.SetShots(weaponType, before + std::min(bulletsCount, Loadout::kUnlimited - before));
+    _gameHudController->UpdateBulletValue(weaponType, static_cast<int>(_bulletsCount.Shots(weaponType)),
+                                          true);
 
     if (_activeWeaponType == WeaponType::Undefined) {
         Animator2D::Of(*_gooLine).StopAllAnimations();
         ShowGooLine();
     }
     _activeWeaponType = weaponType;
+    _gameHudController->ActivateButtonBullet(weaponType);
     CreateBullet(weaponType);
 }
 

@@ -11,6 +11,7 @@
 #include "game/levels/LevelController.h"
 #include "game/screenfit/EventDrivenRenderChain.h"
 #include "platform/Haptics.h"
+#include "ui/hud/GameHudController.h"
 #include "ui/splash/SplashScreenController.h"
 #include "weapons/BulletController.h"
 
@@ -22,6 +23,7 @@ GameController* GameController::Instance() {
 
 void GameController::Describe(Fields& fields) {
     fields("mainCamera", _mainCamera);
+    fields("gameHudController", _gameHudController);
     fields("canvasTransform", _canvasTransform);
     fields("popupContanerTransform", _popupContanerTransform);
     fields("splashScreen", _splashScreen);
@@ -114,6 +116,10 @@ void GameController::Start() {
 bool GameController::IsPlaying() const {
     return _gameState == GameState::Game && _levelController && _levelController->ready() &&
            !_screenMask->IsActive() && !popupVisible();
+}
+
+bool GameController::BlockTutorialInput() const {
+    return _gameHudController && _gameHudController->BlockTutorialInput();
 }
 
 void GameController::Update(float dt) {

@@ -22,6 +22,7 @@ namespace brivolt {
 class BulletController;
 class Camera;
 class EventDrivenRenderChain;
+class GameHudController;
 class GooLineController;
 class LampBreakMeshCatalog;
 class LevelController;
@@ -53,6 +54,8 @@ public:
     /// A level is ready and nothing covers it.
     bool IsPlaying() const;
     float colorMultValue() const { return 1 - maxShadowLevel + maxShadowLevel * _lightIntensity; }
+    /// The weapon tutorial keeps the aiming line from taking touches.
+    bool BlockTutorialInput() const;
     void RequestGameEffectsRender();
     void RequestShadowsRender();
 
@@ -208,6 +211,7 @@ private:
 
     // The scene
     Handle<Camera> _mainCamera;
+    Handle<GameHudController> _gameHudController;
     Handle<RectTransform> _canvasTransform;
     Handle<RectTransform> _popupContanerTransform;
     Handle<SceneObject> _splashScreen;

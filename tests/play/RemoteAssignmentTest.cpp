@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -13,6 +10,7 @@
 #include "support/AssignmentPeer.h"
 #include "support/Game.h"
 #include "support/LogCapture.h"
+#include "support/ServedGame.h"
 
 namespace brivolt {
 namespace {
@@ -30,22 +28,18 @@ std::vector<QZ::NodeRecord> Assignments() {
     return QZ::AssignmentStore(Service<Preferences>(), kGraph).LoadAssignmentRecords();
 }
 
-class OnlineGame : public Game {
+class OnlineGame : public ServedGame {
 public:
-    explicit OnlineGame(const std::string& url, Options options = {}) : Game(WithService(options, url)) {}
-
-    /// The service answers in true time, however fast the frames go.
-    void WaitFor(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        for (; !done(); Step()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-    }
+    using ServedGame::ServedGame;
 
     void Play() {
         WaitFor([] { return Assignments().size() >= 6; });
         Press("BtnPlayPressed");
+        // This peer's seeds make the second level's tutorial strict: it holds the aiming line until the
+        // shuriken is picked.
+        constexpr int kShuriken = static_cast<int>(WeaponType::Shuriken);
+        WaitFor([&] { return Look().playable || FindButton("ButtonBulletPressed", kShuriken); });
+        if (!Look().playable) Press("ButtonBulletPressed", kShuriken);
         WaitFor([&] { return Look().playable; });
     }
 
@@ -55,12 +49,6 @@ public:
         }
         RunUntilState("Pass");
         RunFor(2);
-    }
-
-private:
-    static Options WithService(Options options, const std::string& url) {
-        options.config = AssignmentPeer::ConfigTextFor(url);
-        return options;
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Time.h"
 #include "platform/ConfigReader.h"
+#include "platform/desktop/SystemInfo.h"
 
 namespace brivolt {
 namespace {
@@ -33,6 +34,20 @@ void SaveProgress(const std::filesystem::path& path, const Game::Options& option
     if (options.saved) options.saved(saved);
 }
 
+/// The build's assets, as links, but for those that are missing.
+void CopyAssetsWithout(const std::vector<std::string>& missing, const std::filesystem::path& to) {
+    const std::filesystem::path from = SystemInfo::AssetsFolder();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+        const std::filesystem::path relative = entry.path().lexically_relative(from);
+        if (std::ranges::count(missing, relative.generic_string()) > 0) continue;
+        if (entry.is_directory()) {
+            std::filesystem::create_directory(to / relative);
+        } else {
+            std::filesystem::create_symlink(entry.path(), to / relative);
+        }
+    }
+}
+
 }  // namespace
 
 Game::Game() : Game(Options{}) {}
@@ -49,6 +64,10 @@ Game::Game(const Options& options)
     _launch.config.standIns.haptics = true;
     ApplyConfigText(_launch.config, options.config, "the test's configuration");
     SaveProgress(_folder.path(), options);
+    if (!options.missingAssets.empty()) {
+        CopyAssetsWithout(options.missingAssets, _assets.path());
+        _launch.assets = _assets.path();
+    }
     _driver.emplace(_launch);
 }
 

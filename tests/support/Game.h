@@ -35,6 +35,8 @@ public:
         bool firstReward = false;
         AudioOutput* audio = nullptr;  // an Ear or an AudioRecorder
         std::filesystem::path assets;  // in place of the build's
+        /// Files below the assets folder, such as "Shaders/Blur.glsl", that this installation lacks.
+        std::vector<std::string> missingAssets;
     };
 
     using Where = std::source_location;
@@ -94,6 +96,7 @@ private:
     Vec2 AwaitButton(std::string_view action, std::optional<int> arg, Where where);
 
     TempFolder _folder;
+    TempFolder _assets;
     Driver::Options _launch;
     std::optional<Driver> _driver;
 };

@@ -29,7 +29,7 @@ public:
         double unixSeconds = 0;
         std::vector<std::string> preferredLocales;
         AudioOutput* audio = nullptr;  // for a test that listens
-        std::filesystem::path assets;  // in place of the build's, for a test of broken content
+        std::filesystem::path assets;  // the baked assets; the build's own when empty
     };
 
     /// The build's configuration without its time servers.

@@ -5,12 +5,18 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Fields.h"
+#include "game/GameController.h"
 #include "services/device/QZScreenSafeArea.h"
 
 namespace brivolt {
 namespace {
 
 constexpr float kGrabRadius = 2;
+
+bool TutorialBlocksInput() {
+    const GameController* game = GameController::Instance();
+    return game && game->BlockTutorialInput();
+}
 
 }  // namespace
 
@@ -42,7 +48,7 @@ void GooLineController::OnDisable() {
 }
 
 bool GooLineController::CanStartDrag() const {
-    return IsRunning() && _state == State::Idle && !_disabled;
+    return IsRunning() && _state == State::Idle && !_disabled && !TutorialBlocksInput();
 }
 
 void GooLineController::ResetGooLine(bool keepDisabled) {
@@ -70,6 +76,7 @@ void GooLineController::Disable() {
 }
 
 void GooLineController::Update(float dt) {
+    if (TutorialBlocksInput()) return;
     switch (_state) {
         case State::Idle: TryStartDrag(); break;
         case State::Active: FollowDrag(); break;

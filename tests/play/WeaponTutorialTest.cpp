@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "core/DataManager.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
 #include "play/HudHelpers.h"
 #include "play/PlayHelpers.h"
 #include "remote_assignment/VantroSettingsPathResolver.h"
@@ -27,9 +29,13 @@ TEST(WeaponTutorial, PointsAtTheShurikenThenAtTheBombAndTheOtherButtonsWaitForTh
     EXPECT_EQ(game.Look().weapon, "Ball");
     game.RunFor(1);
     ASSERT_TRUE(Hud().TutorialHandVisible());
+    // From the side, and wholly on the screen although the button is the lowest one.
     const auto pointsAt = [](WeaponType type) {
         const Vec3 hand = Scene::Root().Find("HudTutorialHand")->Position();
-        return glm::distance(Vec2(hand), Vec2(ButtonOf(type).Position()) - Vec2(150, 0)) < 0.01f;
+        const Rect drawn = Scene::Root().Find("HudTutorialHand/Hand")->GetComponent<Image>().WorldBounds();
+        const Rect screen = Scene::Root().Find("Canvas")->GetComponent<Canvas>().View();
+        return glm::distance(Vec2(hand), Vec2(ButtonOf(type).Position()) - Vec2(150, 0)) < 0.01f &&
+               screen.Contains(drawn.min) && screen.Contains(drawn.max);
     };
     EXPECT_TRUE(pointsAt(Shuriken));
 

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "core/RandomGenerator.h"
 #include "platform/desktop/SystemInfo.h"
 
 namespace brivolt::autoplay {
@@ -51,6 +52,9 @@ Recording Recording::Load(const std::filesystem::path& file) {
 }
 
 Attempt::Attempt(int levelIndex, std::uint64_t seed) : _game({.level = levelIndex, .seed = seed}) {
+    // The level's loadout comes from the seed of its assignment, which the shared generator draws when no
+    // server answers. Seeding it too lets each seed play another loadout, as players do.
+    RandomGenerator::Instance()->SetSeed(static_cast<std::uint32_t>(seed));
     _game.StartLevel();
 }
 

@@ -20,8 +20,6 @@ namespace {
 using namespace brivolt;
 using namespace brivolt::autoplay;
 
-constexpr std::uint64_t kSearchSeed = 1;
-
 std::string Row(int number, const std::string& name, const std::vector<Result>& aimed,
                 const std::optional<Result>& searched) {
     int wins = 0;
@@ -50,6 +48,7 @@ int main(int argc, char** argv) {
     int last = 10;
     int seeds = 10;
     bool search = false;
+    std::uint64_t searchSeed = 1;
     std::filesystem::path record;
     std::filesystem::path pictures;
     app.add_option("--first", first, "The first level, counted from 1")->check(CLI::PositiveNumber);
@@ -57,6 +56,8 @@ int main(int argc, char** argv) {
     app.add_option("--seeds", seeds, "Attempts of the aiming player at each level")
         ->check(CLI::PositiveNumber);
     app.add_flag("--search", search, "Also play each level once by searching every shot");
+    app.add_option("--search-seed", searchSeed,
+                   "The seed of the searching player's game and of the pictures");
     app.add_option("--record", record,
                    "Searches too, and keeps each win's throws in this folder as <level name>.txt");
     app.add_option("--pictures", pictures,
@@ -72,15 +73,15 @@ int main(int argc, char** argv) {
         const int index = number - 1;
         if (!pictures.empty()) {
             const std::string name = index < std::ssize(names) ? names[index] : "by-seed";
-            Attempt(index, kSearchSeed).Picture(pictures / fmt::format("{:02}-{}.png", number, name));
+            Attempt(index, searchSeed).Picture(pictures / fmt::format("{:02}-{}.png", number, name));
         }
         std::vector<Result> aimed;
         for (int seed = 1; seed <= seeds; ++seed) aimed.push_back(PlayByAiming(index, seed));
         std::optional<Result> searched;
-        if (search) searched = PlayBySearching(index, kSearchSeed);
+        if (search) searched = PlayBySearching(index, searchSeed);
         const std::string name = index < static_cast<int>(names.size()) ? names[index] : "by seed";
         if (!record.empty() && searched && searched->won) {
-            Recording{.seed = kSearchSeed, .throws = searched->throws}.Save(record / (name + ".txt"));
+            Recording{.seed = searchSeed, .throws = searched->throws}.Save(record / (name + ".txt"));
         }
         std::cout << Row(number, name, aimed, searched) << std::endl;
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "support/Game.h"
@@ -12,6 +14,19 @@ namespace brivolt::autoplay {
 struct Throw {
     Vec2 direction;
     float pull = Game::kFullPull;
+};
+
+/// The names of the levels in play order, as levelsList.txt has them.
+std::vector<std::string> LevelNames();
+
+/// The throws that won a level with its seed, kept as text: "seed N", then a line "x y pull" for each.
+struct Recording {
+    std::uint64_t seed = 1;
+    std::vector<Throw> throws;
+
+    void Save(const std::filesystem::path& file) const;
+    /// Throws std::runtime_error for a file that is missing or malformed.
+    static Recording Load(const std::filesystem::path& file);
 };
 
 /// How an attempt at a level ended. It pays for nothing: the first offer to continue ends it as lost.
@@ -33,6 +48,7 @@ public:
     Outcome Now() const;
 
     Snapshot Look() const { return _game.Look(); }
+    void Picture(const std::filesystem::path& file) { _game.Shot(file); }
 
 private:
     Game _game;

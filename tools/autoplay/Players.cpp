@@ -87,7 +87,9 @@ Result PlayBySearching(int levelIndex, std::uint64_t seed) {
         }
         made.push_back(*best);
     }
-    return Finish(outcome, static_cast<int>(made.size()));
+    Result result = Finish(outcome, static_cast<int>(made.size()));
+    result.throws = std::move(made);
+    return result;
 }
 
 }  // namespace brivolt::autoplay

@@ -12,6 +12,7 @@ struct Result {
     bool won = false;
     int shots = 0;
     std::uint64_t shotsLeft = 0;
+    std::vector<Throw> throws;  // of the searching player, which replay its game
 };
 
 /// Throws straight at a lit lamp, drawn at random, until the level is over.

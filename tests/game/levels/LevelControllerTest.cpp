@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "engine/scene/Random.h"
 #include "game/Layers.h"
 #include "game/levels/LampBreakMeshCatalog.h"
 #include "game/levels/LevelController.h"
@@ -112,27 +113,39 @@ TEST_F(LevelTest, ShowsOneVariantAtRandomAndLiftsItOnANarrowScreen) {
     EXPECT_EQ(leftShown.size(), 2u);
 }
 
-TEST_F(LevelTest, EveryLampOfEveryVariantHasItsUnlitPictureAndBreakMeshes) {
+TEST_F(LevelTest, EveryLevelLoadsInEachOfItsVariantsWithUnlitPicturesAndBreakMeshes) {
     const std::string list = *Resources::ReadFile("levels/levelsList.txt") +
                              "levels/menuLogo\nlevels/menuTryAgain\nlevels/menuBadLuck\nlevels/menuFightOn\n"
                              "levels/menuTopNotch\nlevels/menuGoodJob\nlevels/menuWellDone";
     for (const auto name : Split(list, '\n')) {
         SCOPED_TRACE(name);
-        SceneObject& root = Scene::Instantiate(Resources::Require<Template>(name));
-        auto& level = root.GetComponent<LevelController>();
-        const auto& catalog =
-            Resources::Require<LampBreakMeshCatalog>(std::string(name) + "_BreakMeshCatalog");
-        for (const SpriteRenderer* lamp : root.Find("Lamps")->FindComponentsBelow<SpriteRenderer>()) {
-            const Mesh* mesh = nullptr;
-            ASSERT_TRUE(catalog.TryGetMesh(&root, &lamp->Object(), false, mesh));
-            EXPECT_LT(glm::distance(mesh->Bounds().Center(), lamp->sprite()->Bounds().Center()), 0.2f);
-            EXPECT_TRUE(level.SpriteWithName(lamp->sprite()->name));
+        // Each seed draws the variants anew, until every group of lamps has been shown.
+        std::set<std::string> shown;
+        std::set<std::string> groups;
+        for (std::uint64_t seed = 1; seed <= 40 && (groups.empty() || shown != groups); ++seed) {
+            Random::Seed(seed);
+            SceneObject& root = Scene::Instantiate(Resources::Require<Template>(name));
+            auto& level = root.GetComponent<LevelController>();
+            const auto& catalog =
+                Resources::Require<LampBreakMeshCatalog>(std::string(name) + "_BreakMeshCatalog");
+            for (const auto& group : root.Find("Lamps")->Children()) {
+                groups.insert(group->Name());
+                if (group->IsActive()) shown.insert(group->Name());
+            }
+            for (const SpriteRenderer* lamp : root.Find("Lamps")->FindComponentsBelow<SpriteRenderer>()) {
+                const Mesh* mesh = nullptr;
+                ASSERT_TRUE(catalog.TryGetMesh(&root, &lamp->Object(), false, mesh));
+                EXPECT_LT(glm::distance(mesh->Bounds().Center(), lamp->sprite()->Bounds().Center()), 0.2f);
+                EXPECT_TRUE(level.SpriteWithName(lamp->sprite()->name));
+            }
+            EXPECT_FALSE(level.lampControllers().empty()) << seed;
+            level.SwithOnLamps(1, false);
+            EXPECT_TRUE(level.ready());
+            EXPECT_EQ(level.energyPercent(), 0);
+            root.Destroy();
+            Step();
         }
-        level.SwithOnLamps(1, false);
-        EXPECT_TRUE(level.ready());
-        EXPECT_EQ(level.energyPercent(), 0);
-        root.Destroy();
-        Step();
+        EXPECT_EQ(shown, groups);
     }
 }
 

@@ -1,9 +1,11 @@
 // Scenes, templates and settings are written in YAML, which has comments, and read by the game as JSON,
-// which loads within a frame. Shaders and the configuration are copied as they are.
+// which loads within a frame; the weapon catalogue is checked on the way. Shaders and the configuration are
+// copied as they are.
 
 #include <nlohmann/json.hpp>
 
 #include "bake/common/Bake.h"
+#include "bake/documents/Catalogue.h"
 
 namespace brivolt::bake {
 namespace {
@@ -14,7 +16,9 @@ void BakeDocuments(const Path& assets, const Path& baked) {
         std::filesystem::remove_all(baked / folder);
         for (const Path& file : FilesIn(assets / folder, ".yaml")) {
             const Path target = baked / file.lexically_relative(assets).replace_extension(".json");
-            WriteFile(target, ReadYaml(file).dump());
+            const Json document = ReadYaml(file);
+            if (file.filename() == "BulletsInLevels.yaml") CheckCatalogue(file, document, assets);
+            WriteFile(target, document.dump());
         }
     }
 

@@ -61,9 +61,9 @@ void GameController::PlaceBonuses(SceneObject& level, int levelIndex) const {
                 }
                 break;
             }
-            case BonusType::X2: Scene::Instantiate(Required(_X2EffectTemplate), &object); break;
-            case BonusType::X3: Scene::Instantiate(Required(_X3EffectTemplate), &object); break;
-            case BonusType::X4: Scene::Instantiate(Required(_X4EffectTemplate), &object); break;
+            case BonusType::X2: Scene::Instantiate(Required(_x2EffectTemplate), &object); break;
+            case BonusType::X3: Scene::Instantiate(Required(_x3EffectTemplate), &object); break;
+            case BonusType::X4: Scene::Instantiate(Required(_x4EffectTemplate), &object); break;
         }
     }
 }

@@ -58,9 +58,9 @@ void GameController::Describe(Fields& fields) {
     fields("sparklesEffectTemplate", _sparklesEffectTemplate);
     fields("bonusGemTemplate", _bonusGemTemplate);
     fields("bonusBatteryTemplate", _bonusBatteryTemplate);
-    fields("X2EffectTemplate", _X2EffectTemplate);
-    fields("X3EffectTemplate", _X3EffectTemplate);
-    fields("X4EffectTemplate", _X4EffectTemplate);
+    fields("X2EffectTemplate", _x2EffectTemplate);
+    fields("X3EffectTemplate", _x3EffectTemplate);
+    fields("X4EffectTemplate", _x4EffectTemplate);
     fields("woodenBumperTemplates", _woodenBumperTemplates);
     fields("lampsLogoTemplate", _lampsLogoTemplate);
     fields("lampsLoseTemplates", _lampsLoseTemplates);

@@ -251,9 +251,9 @@ private:
     const Template* _bonusGemTemplate = nullptr;
     const Template* _bonusBatteryTemplate = nullptr;
     const Template* _sparklesEffectTemplate = nullptr;
-    const Template* _X2EffectTemplate = nullptr;
-    const Template* _X3EffectTemplate = nullptr;
-    const Template* _X4EffectTemplate = nullptr;
+    const Template* _x2EffectTemplate = nullptr;
+    const Template* _x3EffectTemplate = nullptr;
+    const Template* _x4EffectTemplate = nullptr;
     const Template* _lampsLogoTemplate = nullptr;
     std::vector<const Template*> _lampsLoseTemplates;
     std::vector<const Template*> _lampsPassTemplates;

@@ -120,7 +120,8 @@ Node VantroMonetizationAssignmentResolver::TryResolveRegisteredLevelNode(
     Initialize();
     LevelInPlay& level = PerWorld<LevelInPlay>();
     if (levelIndex != level._activeLevelIndex || !HoldsOrRestoresNode(level)) return std::nullopt;
-    if (WasMadeFor(*level._activeLevelNode, assignment)) return level._activeLevelNode;
+    if (level._activeLevelNode && WasMadeFor(*level._activeLevelNode, assignment))
+        return level._activeLevelNode;
 
     Warn(fmt::format("Saved activation does not match level {} assignment. A new activation will be created.",
                      levelIndex));

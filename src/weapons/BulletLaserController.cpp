@@ -27,7 +27,8 @@ constexpr float kNever = std::numeric_limits<float>::infinity();
 float DistanceToBorder(float from, float direction, float low, float high) {
     if (std::abs(direction) <= 0.001f) return kNever;
     const float distance = ((direction > 0 ? high : low) - from) / direction;
-    return distance > 0.01f ? distance : kNever;
+    if (distance > 0.01f) return distance;
+    return kNever;
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ public:
 
     bool IsBonus() const;
     bool IsObstacle() const;
-    bool IsLamp() const { return !IsBonus() && !IsObstacle(); }
     bool IsWood() const;
     bool IsMetalBumper() const;
     bool ReflectsLaser() const;

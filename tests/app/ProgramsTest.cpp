@@ -79,5 +79,21 @@ TEST_F(Programs, TheDriverRepeatsItsAnswersAndPictures) {
     EXPECT_TRUE(Read("a.png") == Read("b.png"));
 }
 
+TEST_F(Programs, TheInstalledGameFindsItsAssetsFromAnyFolder) {
+    const std::string build = SystemInfo::AssetsFolder().parent_path().string();
+    ASSERT_EQ(Run(fmt::format("cmake --install '{}' --prefix installed >/dev/null", build)), 0)
+        << Read("err");
+
+    // Past the assets and the configuration, the game stops only for want of a display.
+    EXPECT_EQ(Run("mkdir elsewhere && cd elsewhere && ../installed/bin/brivolt --data-dir ../data"), 1);
+    EXPECT_THAT(Read("err"), HasSubstr("no display"));
+
+    const std::string entry = Read("installed/share/applications/com.tarvenix.brivolt.desktop");
+    EXPECT_THAT(entry, HasSubstr("\nExec=brivolt\n"));
+    EXPECT_THAT(entry, HasSubstr("\nIcon=com.tarvenix.brivolt\n"));
+    EXPECT_THAT(Read("installed/share/icons/hicolor/scalable/apps/com.tarvenix.brivolt.svg"),
+                HasSubstr("<svg"));
+}
+
 }  // namespace
 }  // namespace brivolt

@@ -38,7 +38,7 @@ inline std::string GemCounter() {
 }
 
 /// The parameters of each game event of that name.
-inline std::vector<std::string> GameEvents(const Game& game, std::string_view name) {
+inline std::vector<std::string> GameEvents(Game& game, std::string_view name) {
     std::vector<std::string> found;
     for (const std::string& call : game.Journal().Calls("analytics.secondary", "reportEvent")) {
         const auto event = nlohmann::json::parse(call);

@@ -82,7 +82,10 @@ public:
     int Level() const { return Look().level; }
     int Gems() const { return Look().gems; }
     bool Shows(std::string_view text) const;
-    JournalEntries Journal() const { return JournalEntries::FromFolder(dataFolder()); }
+    JournalEntries Journal() {
+        _driver->FlushJournal();
+        return JournalEntries::FromFolder(dataFolder());
+    }
 
     void Shot(const std::filesystem::path& file) { _driver->Shot(file); }
 

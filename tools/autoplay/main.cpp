@@ -40,9 +40,7 @@ std::string Row(int number, const std::string& name, const std::vector<Result>& 
     return row;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Play(int argc, char** argv) {
     CLI::App app("Plays Brivolt's levels by touch alone and tells how often each is won.");
     int first = 1;
     int last = 10;
@@ -84,5 +82,18 @@ int main(int argc, char** argv) {
             Recording{.seed = searchSeed, .throws = searched->throws}.Save(record / (name + ".txt"));
         }
         std::cout << Row(number, name, aimed, searched) << std::endl;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A level that cannot be played, or assets that cannot be found, end the table with the reason.
+    try {
+        return Play(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
     }
 }

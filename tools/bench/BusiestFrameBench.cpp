@@ -159,7 +159,9 @@ void BusiestFrameOfPlay(benchmark::State& state) {
     state.counters["allocations"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BusiestFrameOfPlay)->Iterations(kFramesOfAThrow * 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BusiestFrameOfPlay)
+    ->Iterations(benchmark::IterationCount{kFramesOfAThrow} * 4)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace brivolt

@@ -52,6 +52,9 @@ public:
     void Pause();
     void Resume();
 
+    /// Writes out what the game journalled outside these calls, such as when a test breaks a lamp itself.
+    void FlushJournal() { _application.journal().Flush(); }
+
     Snapshot Look() const { return TakeSnapshot(_application); }
 
     int drawCalls() const { return _application.drawCalls(); }

@@ -46,8 +46,12 @@ private:
     friend class Renderer;
 
     struct Target {
+        // Not a member initializer: clang cannot use those of a nested class while the enclosing one is
+        // still being defined, which std::optional<Target> below needs.
+        Target() : size(1, 1) {}
+
         std::string name;
-        Vec2 size{1, 1};
+        Vec2 size;
 
         void Describe(Fields& fields);
     };

@@ -12,6 +12,8 @@ namespace {
 std::uint32_t Premultiplied(Color color) {
     const float scale = Clamp01(color.a) * 255;
     const auto byte = [scale](float channel) {
+        // A channel is never negative, so adding a half rounds it, and at less cost than lround.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint32_t>(Clamp01(channel) * scale + 0.5f);
     };
     return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | byte(1) << 24;
@@ -105,11 +107,11 @@ void DrawList::AddMesh(const Texture* texture, const Mesh& mesh, const Affine& p
 std::size_t DrawList::Batch::Fingerprint() const {
     brivolt::Fingerprint print;
     const auto addTexture = [&print](const Texture* used) {
-        print.Add(used).Add(used ? used->revision() : 0);
+        print.Add(reinterpret_cast<std::uintptr_t>(used)).Add(used ? used->revision() : 0);
     };
     addTexture(texture);
     if (!material) return print.value();
-    print.Add(material);
+    print.Add(reinterpret_cast<std::uintptr_t>(material));
     for (const Material::Property& property : material->properties()) {
         print.Add(property.value);
         addTexture(property.texture.get());

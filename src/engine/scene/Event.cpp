@@ -4,10 +4,6 @@
 
 namespace brivolt {
 
-bool EventBase::HasListeners() const {
-    return std::ranges::any_of(_subscribers, [](const Subscription* subscriber) { return subscriber; });
-}
-
 void EventBase::Clear() {
     for (Subscription*& subscriber : _subscribers) {
         if (subscriber) std::exchange(subscriber, nullptr)->_event = nullptr;

@@ -14,8 +14,6 @@ public:
     EventBase(const EventBase&) = delete;
     EventBase& operator=(const EventBase&) = delete;
 
-    bool HasListeners() const;
-
     /// Drops every listener.
     void Clear();
 

@@ -75,9 +75,14 @@ float Text::Alignment() const {
 }
 
 Vec2 Text::Measure(float width, float fontSize) const {
+    TextLayout& layout = Layout();
+    layout.Wrap(_wrap ? width / fontSize : kUnlimited);
+    return layout.size();
+}
+
+TextLayout& Text::Layout() const {
     if (!_layout) _layout.emplace(PerWorld<Font>(), _text);
-    _layout->Wrap(_wrap ? width / fontSize : kUnlimited);
-    return _layout->size();
+    return *_layout;
 }
 
 const Text::Fitting& Text::Fit() const {
@@ -92,7 +97,7 @@ const Text::Fitting& Text::Fit() const {
         fitting.overflows = glm::any(glm::greaterThan(fitting.extent * fitting.size, room + kTolerance));
         if (!fitting.overflows || fitting.size <= smallest) break;
     }
-    _layout->Place(Alignment(), fitting.glyphs);
+    Layout().Place(Alignment(), fitting.glyphs);
     return fitting;
 }
 

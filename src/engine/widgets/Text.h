@@ -61,6 +61,7 @@ private:
     float Alignment() const;
     /// In ems.
     Vec2 Measure(float width, float fontSize) const;
+    TextLayout& Layout() const;
     const Fitting& Fit() const;
 
     std::string _text;

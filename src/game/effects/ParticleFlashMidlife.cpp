@@ -33,7 +33,8 @@ void ParticleFlashMidlife::LateUpdate(float) {
 
 float ParticleFlashMidlife::FlashAlpha(float age) const {
     constexpr float kAverageLuck = 0.5f;
-    const float faded = _ps->colorOverLifetime() ? _ps->colorOverLifetime()->At(age, kAverageLuck).a : 1;
+    const auto& fading = _ps->colorOverLifetime();
+    const float faded = fading ? fading->At(age, kAverageLuck).a : 1;
     return faded > kNegligible ? std::min(std::max(1 / faded, 1.0f), maxStartAlpha) : 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/Haptics.h"
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is SDL's own, declared here to keep SDL out.
 struct _SDL_Haptic;
 
 namespace brivolt {

@@ -88,32 +88,32 @@ void SqlitePreferences::Load() {
     Adopt(std::move(values));
 }
 
-void SqlitePreferences::Connect() {
+Database& SqlitePreferences::Connect() {
     if (_damaged) SetAside();
     if (!_folder.PrepareFile(kFileName)) throw DatabaseError(SQLITE_CANTOPEN);
-    _database = Database::ForWriting(_file);
-    _database->Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    Database& database = _database.emplace(Database::ForWriting(_file));
+    database.Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    return database;
 }
 
 bool SqlitePreferences::Store(const Values& values, const Keys& changed) {
     const bool stored = Attempt([&] {
-        if (_database) return Write(values, changed);
+        if (_database) return Write(*_database, values, changed);
 
         // After a failure the file may be a new one, so it gets everything.
-        Connect();
+        Database& database = Connect();
         Keys all = changed;
         for (const auto& entry : values) all.insert(entry.first);
-        Write(values, all);
+        Write(database, values, all);
     });
     if (stored && std::exchange(_failing, false)) DeviceLog::Info("Progress is being saved again");
     return stored;
 }
 
-void SqlitePreferences::Write(const Values& values, const Keys& keys) {
-    const Database::Statement put =
-        _database->Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
-    const Database::Statement erase = _database->Prepare("DELETE FROM prefs WHERE key = ?");
-    _database->Execute("BEGIN IMMEDIATE");
+void SqlitePreferences::Write(Database& database, const Values& values, const Keys& keys) {
+    const Database::Statement put = database.Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+    const Database::Statement erase = database.Prepare("DELETE FROM prefs WHERE key = ?");
+    database.Execute("BEGIN IMMEDIATE");
     for (const std::string& key : keys) {
         const auto entry = values.find(key);
         const Database::Statement& statement = entry == values.end() ? erase : put;
@@ -122,7 +122,7 @@ void SqlitePreferences::Write(const Values& values, const Keys& keys) {
             std::visit([&](const auto& value) { Bind(put.get(), 2, value); }, entry->second);
         Database::Step(statement);
     }
-    _database->Execute("COMMIT");
+    database.Execute("COMMIT");
 }
 
 fs::path SqlitePreferences::SetAside() {

@@ -25,8 +25,8 @@ private:
     bool Store(const Values& values, const Keys& changed) override;
 
     void Load();
-    void Connect();
-    void Write(const Values& values, const Keys& keys);
+    Database& Connect();
+    static void Write(Database& database, const Values& values, const Keys& keys);
     std::filesystem::path SetAside();
     bool Attempt(const std::function<void()>& writing);
 

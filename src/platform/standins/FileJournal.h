@@ -15,7 +15,7 @@ namespace brivolt {
 /// the writing, so no frame waits for the disk; lines that the disk refuses are lost, with one warning.
 class FileJournal final : public Journal {
 public:
-    static constexpr std::size_t kMaxFileSize = 1024 * 1024;
+    static constexpr std::size_t kMaxFileSize = std::size_t{1024} * 1024;
 
     explicit FileJournal(const std::filesystem::path& folder);
     ~FileJournal() override;

@@ -15,7 +15,8 @@ void LabelScaler::UpdateLayout() {
         if (!_authoredScale) _authoredScale = Object().LocalScale();
         Object().SetLocalScale(_maxWidth / width);
     } else if (_authoredScale) {
-        Object().SetLocalScale(*std::exchange(_authoredScale, std::nullopt));
+        Object().SetLocalScale(*_authoredScale);
+        _authoredScale.reset();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "bake/sprites/Drawing.h"
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <memory>

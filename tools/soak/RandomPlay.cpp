@@ -1,0 +1,181 @@
+#include "soak/RandomPlay.h"
+
+#include <array>
+#include <numbers>
+
+#include <nlohmann/json.hpp>
+
+namespace brivolt::soak {
+namespace {
+
+using nlohmann::json;
+using Behaviour = AssignmentPeer::Behaviour;
+
+constexpr std::array kAdsModes{"fill", "no-fill", "fail-show", "fail-start", "silent"};
+constexpr std::array kServers{"none", "peer", "dead"};
+// Ways the peer answers, those that take no time among them more often.
+constexpr std::array kBehaviours{Behaviour::Answer,  Behaviour::Answer,      Behaviour::Flaky,
+                                 Behaviour::Flaky,   Behaviour::ErrorStatus, Behaviour::HangUp,
+                                 Behaviour::NotUtf8, Behaviour::Silent,      Behaviour::Drip};
+
+constexpr int kMostSavedLevel = 120;  // well past the predefined levels, where the seed draws them
+constexpr int kMostSavedGems = 600;
+constexpr std::int64_t kFramesPerInstall = 60'000;  // some twenty minutes of play
+constexpr float kLongestPull = 3.5f;                // world units; past the longest that counts
+
+enum class Action { Button, Throw, Wait, Anywhere, DoubleTap, Back, Pause, Restart, Service };
+
+struct Weighted {
+    Action action;
+    int weight;
+};
+
+// Mostly what moves the game on, so that every screen comes up again and again.
+constexpr std::array<Weighted, 9> kActions{{{Action::Button, 30},
+                                            {Action::Throw, 30},
+                                            {Action::Wait, 14},
+                                            {Action::Anywhere, 8},
+                                            {Action::DoubleTap, 5},
+                                            {Action::Back, 6},
+                                            {Action::Pause, 3},
+                                            {Action::Restart, 1},
+                                            {Action::Service, 1}}};
+
+}  // namespace
+
+RandomPlay::RandomPlay(std::uint64_t seed, AssignmentPeer* peer) : _dice(seed), _peer(peer) {}
+
+void RandomPlay::NewInstall() {
+    _install = {.level = Between(0, kMostSavedLevel),
+                .gems = Between(0, kMostSavedGems),
+                .ads = kAdsModes[Between<std::size_t>(0, kAdsModes.size() - 1)],
+                .server = _peer ? kServers[Between<std::size_t>(0, kServers.size() - 1)] : "none",
+                .clock = 1.8e9 + Between(0.0, 4e8),
+                .frames = Between(kFramesPerInstall / 2, kFramesPerInstall * 3 / 2)};
+    json config = {{"standIns", {{"ads", _install.ads}}}};
+    if (_install.server != "none") {
+        const std::string url = _install.server == "peer" ? _peer->url() : AssignmentPeer::DeadUrl();
+        config.update(json::parse(AssignmentPeer::ConfigTextFor(url)));
+    }
+    _game.reset();
+    _game.emplace(Game::Options{.level = _install.level,
+                                .gems = _install.gems,
+                                .config = config.dump(),
+                                .seed = _dice(),
+                                .clock = _install.clock,
+                                .firstReward = Between(0, 1) == 0});
+    if (_install.server == "peer") ChangeService();
+}
+
+void RandomPlay::Act() {
+    int total = 0;
+    for (const Weighted& weighted : kActions) total += weighted.weight;
+    int roll = Between(0, total - 1);
+    Action action = kActions.front().action;
+    for (const Weighted& weighted : kActions) {
+        if (roll < weighted.weight) {
+            action = weighted.action;
+            break;
+        }
+        roll -= weighted.weight;
+    }
+
+    const Snapshot now = game().Look();
+    switch (action) {
+        case Action::Button:
+            if (!now.buttons.empty())
+                return Tap(now.buttons[Between<std::size_t>(0, now.buttons.size() - 1)].at);
+            return Frames(Between(1, 30));
+        case Action::Throw: return Throw();
+        case Action::Wait: return Frames(Between(1, 240));
+        case Action::Anywhere: return Tap(Anywhere());
+        case Action::DoubleTap: {
+            const Vec2 at = now.buttons.empty() || Between(0, 1) == 0
+                                ? Anywhere()
+                                : now.buttons[Between<std::size_t>(0, now.buttons.size() - 1)].at;
+            Tap(at);
+            return Tap(at);
+        }
+        case Action::Back: game().driver().Back(); return Frame();
+        case Action::Pause: return Pause();
+        case Action::Restart: return Restart();
+        case Action::Service: return ChangeService();
+    }
+}
+
+void RandomPlay::Frame() {
+    game().Step();
+    ++_frames;
+    if (_afterFrame) _afterFrame();
+}
+
+void RandomPlay::Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) Frame();
+}
+
+void RandomPlay::Tap(Vec2 at) {
+    game().driver().Down(at);
+    Frames(Between(1, 3));
+    game().driver().Up();
+    Frame();
+}
+
+void RandomPlay::Throw() {
+    const Snapshot now = game().Look();
+    // Mostly from the anchor, as a player aims; sometimes from anywhere, which must aim nothing.
+    const Vec2 from = now.playable && Between(0, 9) != 0 ? now.anchor : Anywhere();
+    float angle = Between(0.0f, 2 * std::numbers::pi_v<float>);
+    // Often straight at a lit lamp, so that levels are won too: the line is pulled away from the aim.
+    std::vector<Vec2> lit;
+    for (const Snapshot::Lamp& lamp : now.lamps) {
+        if (lamp.state == "On") lit.push_back(lamp.at);
+    }
+    if (!lit.empty() && Between(0, 1) == 0) {
+        const Vec2 away = from - lit[Between<std::size_t>(0, lit.size() - 1)];
+        angle = std::atan2(away.y, away.x);
+    }
+    const float pull = Between(0.0f, kLongestPull) * std::max(now.unit, 1.0f);
+    const Vec2 to = from + Vec2(std::cos(angle), std::sin(angle)) * pull;
+    Driver& driver = game().driver();
+    driver.Down(from);
+    Frame();
+    const int steps = Between(1, 12);
+    for (int step = 1; step <= steps; ++step) {
+        driver.Move(from + (to - from) * (static_cast<float>(step) / steps));
+        Frame();
+    }
+    Frames(Between(0, 60));  // the pistols fire while they are held
+    driver.Up();
+    Frame();
+}
+
+void RandomPlay::Pause() {
+    Driver& driver = game().driver();
+    driver.Pause();
+    _paused = true;
+    // The clocks go on while no frame runs: from a moment to more than a day away.
+    driver.clock().Advance(Between(0, 3) == 0 ? Between(20.0, 100'000.0) : Between(0.0, 10.0));
+    driver.Step();
+    _paused = false;
+    driver.Resume();
+    Frame();
+}
+
+void RandomPlay::Restart() {
+    // Quitting drops the finger that may be down.
+    const std::array<double, 4> kAway{0, 30, 3600, 2 * 86400};
+    game().Restart(kAway[Between<std::size_t>(0, kAway.size() - 1)]);
+    ++_restarts;
+    Frame();
+}
+
+void RandomPlay::ChangeService() {
+    if (_peer) _peer->SetBehaviour(kBehaviours[Between<std::size_t>(0, kBehaviours.size() - 1)]);
+}
+
+Vec2 RandomPlay::Anywhere() {
+    const glm::vec2 size = Game::Options{}.size;
+    return {Between(0.0f, size.x), Between(0.0f, size.y)};
+}
+
+}  // namespace brivolt::soak

@@ -1,0 +1,156 @@
+#include "soak/Soak.h"
+
+#include <fstream>
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "soak/Fault.h"
+#include "soak/Ledger.h"
+#include "soak/RandomPlay.h"
+
+namespace brivolt::soak {
+namespace {
+
+constexpr int kFramesStuck = 30 * 60;  // half a minute with nothing that the player could do
+constexpr std::int64_t kFramesBetweenReports = 100'000;
+constexpr std::int64_t kFramesBetweenMemoryLooks = 1'000;
+constexpr std::int64_t kFramesToWarmUp = 20'000;
+// The start screen holds what it held at first, give or take what is still fading out.
+constexpr float kStartScreenGrowth = 1.25f;
+constexpr int kStartScreenSlack = 40;
+// Memory may grow while caches fill; what grows without end reaches this soon enough.
+constexpr long kMostKiBGrowth = 256 * 1024;
+
+long ResidentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+/// What a player could not get out of: no button and no throw, or a level in play with nothing thrown,
+/// nothing to throw and no offer.
+bool Stuck(const Snapshot& now) {
+    if (now.playable) return false;
+    if (now.buttons.empty()) return true;
+    return now.state == "Game" && now.popups.empty() && !now.alert && now.projectiles.empty();
+}
+
+class Checks {
+public:
+    Checks(RandomPlay& play, Figures& figures) : _play(play), _figures(figures) {}
+
+    void NewInstall() {
+        _ledger.emplace(_play.game().dataFolder());
+        _stuckSince.reset();
+        After();
+    }
+
+    void After() {
+        const Snapshot now = _play.game().Look();
+        const std::int64_t frame = _play.frames();
+        if (!Stuck(now)) {
+            _stuckSince.reset();
+        } else if (!_stuckSince) {
+            _stuckSince = frame;
+        } else if (frame - *_stuckSince > kFramesStuck) {
+            throw Fault(fmt::format("nothing to do for {} frames:\n{}", frame - *_stuckSince, ToJson(now)));
+        }
+        _ledger->Check(now);
+        _figures.earned = _earned + _ledger->earned();
+        _figures.spent = _spent + _ledger->spent();
+        _figures.wins = _wins + _ledger->wins();
+        _figures.highestLevel = std::max(_figures.highestLevel, now.level);
+        CheckObjects(now);
+        if (frame % kFramesBetweenMemoryLooks == 0) CheckMemory(frame);
+    }
+
+    void EndInstall() {
+        _earned += _ledger->earned();
+        _spent += _ledger->spent();
+        _wins += _ledger->wins();
+    }
+
+private:
+    void CheckObjects(const Snapshot& now) {
+        _figures.mostObjects = std::max(_figures.mostObjects, now.objects);
+        if (now.state != "Logo" || !now.popups.empty() || now.alert) return;
+        if (_figures.firstStartScreenObjects == 0) _figures.firstStartScreenObjects = now.objects;
+        _figures.mostStartScreenObjects = std::max(_figures.mostStartScreenObjects, now.objects);
+        if (now.objects > _figures.firstStartScreenObjects * kStartScreenGrowth + kStartScreenSlack) {
+            throw Fault(fmt::format("the start screen holds {} live objects, where it held {} at first",
+                                    now.objects, _figures.firstStartScreenObjects));
+        }
+    }
+
+    void CheckMemory(std::int64_t frame) {
+        const long kiB = ResidentKiB();
+        if (frame < kFramesToWarmUp) return;
+        if (_figures.firstKiB == 0) _figures.firstKiB = kiB;
+        _figures.mostKiB = std::max(_figures.mostKiB, kiB);
+        if (kiB > _figures.firstKiB + kMostKiBGrowth)
+            throw Fault(fmt::format("{} KiB resident, where {} KiB were at first", kiB, _figures.firstKiB));
+    }
+
+    RandomPlay& _play;
+    Figures& _figures;
+    std::optional<Ledger> _ledger;
+    std::optional<std::int64_t> _stuckSince;
+    std::int64_t _earned = 0;
+    std::int64_t _spent = 0;
+    int _wins = 0;
+};
+
+}  // namespace
+
+Figures Soak(const Settings& settings, std::ostream& progress) {
+    std::optional<AssignmentPeer> peer;
+    if (settings.server) peer.emplace();
+    RandomPlay play(settings.seed, peer ? &*peer : nullptr);
+    Figures figures;
+    Checks checks(play, figures);
+    play.SetAfterFrame([&] {
+        if (play.frames() % settings.checkEvery == 0) checks.After();
+    });
+
+    std::int64_t installEnds = 0;
+    std::int64_t nextReport = kFramesBetweenReports;
+    try {
+        while (play.frames() < settings.frames) {
+            if (play.frames() >= installEnds) {
+                if (figures.installs > 0) checks.EndInstall();
+                play.NewInstall();
+                ++figures.installs;
+                const Install& install = play.install();
+                progress << fmt::format("install {} at frame {}: saved level {}, {} gems, ads {}, server {}",
+                                        figures.installs, play.frames(), install.level, install.gems,
+                                        install.ads, install.server)
+                         << std::endl;
+                checks.NewInstall();
+                installEnds = play.frames() + play.install().frames;
+            }
+            play.Act();
+            if (play.frames() >= nextReport) {
+                nextReport += kFramesBetweenReports;
+                progress << fmt::format("{} frames, {} installs, {} restarts, level {}, {} objects, {} KiB",
+                                        play.frames(), figures.installs, play.restarts(),
+                                        figures.highestLevel, figures.mostObjects, ResidentKiB())
+                         << std::endl;
+            }
+        }
+    } catch (const std::exception& fault) {
+        const Install& install = play.install();
+        throw Fault(
+            fmt::format("seed {}, frame {}, install {} (saved level {}, {} gems, ads {}, server {}): {}",
+                        settings.seed, play.frames(), figures.installs, install.level, install.gems,
+                        install.ads, install.server, fault.what()));
+    }
+    checks.EndInstall();
+    figures.frames = play.frames();
+    figures.restarts = play.restarts();
+    return figures;
+}
+
+}  // namespace brivolt::soak

@@ -30,16 +30,18 @@ struct Weighted {
     int weight;
 };
 
-// Mostly what moves the game on, so that every screen comes up again and again.
-constexpr std::array<Weighted, 9> kActions{{{Action::Button, 30},
-                                            {Action::Throw, 30},
-                                            {Action::Wait, 14},
-                                            {Action::Anywhere, 8},
-                                            {Action::DoubleTap, 5},
-                                            {Action::Back, 6},
-                                            {Action::Pause, 3},
-                                            {Action::Restart, 1},
-                                            {Action::Service, 1}}};
+// Mostly what moves the game on, so that every screen comes up again and again. Quitting is rare enough
+// for most levels to be played to their end first.
+constexpr std::array<Weighted, 9> kActions{{{Action::Button, 300},
+                                            {Action::Throw, 300},
+                                            {Action::Wait, 140},
+                                            {Action::Anywhere, 80},
+                                            {Action::DoubleTap, 50},
+                                            {Action::Back, 60},
+                                            {Action::Pause, 30},
+                                            {Action::Restart, 2},
+                                            {Action::Service, 10}}};
+constexpr int kThrowsInPlay = 2;  // in three, while a throw can be made
 
 }  // namespace
 
@@ -72,6 +74,8 @@ void RandomPlay::Act() {
     for (const Weighted& weighted : kActions) total += weighted.weight;
     int roll = Between(0, total - 1);
     Action action = kActions.front().action;
+    const Snapshot now = game().Look();
+    if (now.playable && Between(0, 2) < kThrowsInPlay) return Throw();
     for (const Weighted& weighted : kActions) {
         if (roll < weighted.weight) {
             action = weighted.action;
@@ -79,8 +83,6 @@ void RandomPlay::Act() {
         }
         roll -= weighted.weight;
     }
-
-    const Snapshot now = game().Look();
     switch (action) {
         case Action::Button:
             if (!now.buttons.empty())

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "soak/Fault.h"
 #include "soak/Ledger.h"
@@ -21,6 +22,12 @@ constexpr float kStartScreenGrowth = 1.25f;
 constexpr int kStartScreenSlack = 40;
 // Memory may grow while caches fill; what grows without end reaches this soon enough.
 constexpr long kMostKiBGrowth = 256 * 1024;
+
+/// What the heap hands out now, without what it keeps in reserve; the sanitizers' heap tells nothing here.
+long HeapKiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+}
 
 long ResidentKiB() {
     std::ifstream statm("/proc/self/statm");
@@ -64,6 +71,9 @@ public:
         _figures.wins = _wins + _ledger->wins();
         _figures.highestLevel = std::max(_figures.highestLevel, now.level);
         CheckObjects(now);
+        const std::string onTop = now.popups.empty() ? "" : now.popups.front();
+        if (onTop != std::exchange(_onTop, onTop) && !onTop.empty()) ++_figures.popups[onTop];
+        for (const Snapshot::Button& button : now.buttons) _figures.buttons.insert(button.action);
         if (frame % kFramesBetweenMemoryLooks == 0) CheckMemory(frame);
     }
 
@@ -98,6 +108,7 @@ private:
     Figures& _figures;
     std::optional<Ledger> _ledger;
     std::optional<std::int64_t> _stuckSince;
+    std::string _onTop;
     std::int64_t _earned = 0;
     std::int64_t _spent = 0;
     int _wins = 0;
@@ -134,10 +145,12 @@ Figures Soak(const Settings& settings, std::ostream& progress) {
             play.Act();
             if (play.frames() >= nextReport) {
                 nextReport += kFramesBetweenReports;
-                progress << fmt::format("{} frames, {} installs, {} restarts, level {}, {} objects, {} KiB",
-                                        play.frames(), figures.installs, play.restarts(),
-                                        figures.highestLevel, figures.mostObjects, ResidentKiB())
-                         << std::endl;
+                progress
+                    << fmt::format(
+                           "{} frames, {} installs, {} restarts, level {}, {} objects, {} KiB, {} KiB heap",
+                           play.frames(), figures.installs, play.restarts(), figures.highestLevel,
+                           figures.mostObjects, ResidentKiB(), HeapKiB())
+                    << std::endl;
             }
         }
     } catch (const std::exception& fault) {

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <map>
+#include <set>
+#include <string>
 
 namespace brivolt::soak {
 
@@ -25,6 +28,8 @@ struct Figures {
     int mostObjects = 0;
     long firstKiB = 0;  // resident, once the first install has warmed up
     long mostKiB = 0;
+    std::map<std::string, int> popups;  // how often each came on top
+    std::set<std::string> buttons;      // every action that was offered
 };
 
 /// Plays at random from the seed and checks after every few frames that the player can always go on, that

@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "soak/Fault.h"
 #include "soak/Kills.h"
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
                              figures.firstStartScreenObjects, figures.mostStartScreenObjects,
                              figures.mostObjects, figures.firstKiB, figures.mostKiB)
                       << std::endl;
+            std::cout << "popups on top:";
+            for (const auto& [popup, times] : figures.popups)
+                std::cout << fmt::format(" {} {}", popup, times);
+            std::cout << fmt::format("\nbuttons offered: {}", fmt::join(figures.buttons, " ")) << std::endl;
         }
     } catch (const Fault& fault) {
         std::cerr << "fault: " << fault.what() << std::endl;

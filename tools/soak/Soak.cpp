@@ -20,8 +20,11 @@ constexpr std::int64_t kFramesToWarmUp = 20'000;
 // The start screen holds what it held at first, give or take what is still fading out.
 constexpr float kStartScreenGrowth = 1.25f;
 constexpr int kStartScreenSlack = 40;
-// Memory may grow while caches fill; what grows without end reaches this soon enough.
-constexpr long kMostKiBGrowth = 256 * 1024;
+// The heap in use may grow while caches fill; what grows without end reaches this soon enough. The threads
+// that ask the assignment service leave the heap's reserve in pieces, so resident memory may grow further,
+// and under the sanitizers, which keep freed memory aside for a while, much further.
+constexpr long kMostHeapKiBGrowth = 32 * 1024;
+constexpr long kMostKiBGrowth = 512 * 1024;
 
 /// What the heap hands out now, without what it keeps in reserve; the sanitizers' heap tells nothing here.
 long HeapKiB() {
@@ -96,10 +99,17 @@ private:
     }
 
     void CheckMemory(std::int64_t frame) {
-        const long kiB = ResidentKiB();
         if (frame < kFramesToWarmUp) return;
+        const long kiB = ResidentKiB();
         if (_figures.firstKiB == 0) _figures.firstKiB = kiB;
         _figures.mostKiB = std::max(_figures.mostKiB, kiB);
+        const long heapKiB = HeapKiB();
+        if (_figures.firstHeapKiB == 0) _figures.firstHeapKiB = heapKiB;
+        _figures.mostHeapKiB = std::max(_figures.mostHeapKiB, heapKiB);
+        if (heapKiB > _figures.firstHeapKiB + kMostHeapKiBGrowth) {
+            throw Fault(fmt::format("{} KiB in use on the heap, where {} KiB were at first", heapKiB,
+                                    _figures.firstHeapKiB));
+        }
         if (kiB > _figures.firstKiB + kMostKiBGrowth)
             throw Fault(fmt::format("{} KiB resident, where {} KiB were at first", kiB, _figures.firstKiB));
     }

@@ -28,6 +28,8 @@ struct Figures {
     int mostObjects = 0;
     long firstKiB = 0;  // resident, once the first install has warmed up
     long mostKiB = 0;
+    long firstHeapKiB = 0;  // in use, unless under the sanitizers
+    long mostHeapKiB = 0;
     std::map<std::string, int> popups;  // how often each came on top
     std::set<std::string> buttons;      // every action that was offered
 };

@@ -39,15 +39,16 @@ int main(int argc, char** argv) {
                       << std::endl;
         } else {
             const Figures figures = Soak(settings, std::cerr);
-            std::cout << fmt::format(
-                             "{} frames, {} installs, {} restarts, {} levels won, up to level {}; {} gems "
-                             "earned, {} spent; "
-                             "start screen {}-{} objects, at most {} objects; {}-{} KiB resident",
-                             figures.frames, figures.installs, figures.restarts, figures.wins,
-                             figures.highestLevel + 1, figures.earned, figures.spent,
-                             figures.firstStartScreenObjects, figures.mostStartScreenObjects,
-                             figures.mostObjects, figures.firstKiB, figures.mostKiB)
-                      << std::endl;
+            std::cout << fmt::format("{} frames, {} installs, {} restarts, {} levels won, up to level {}\n",
+                                     figures.frames, figures.installs, figures.restarts, figures.wins,
+                                     figures.highestLevel + 1)
+                      << fmt::format("{} gems earned, {} spent\n", figures.earned, figures.spent)
+                      << fmt::format("live objects: {}-{} on the start screen, at most {}\n",
+                                     figures.firstStartScreenObjects, figures.mostStartScreenObjects,
+                                     figures.mostObjects)
+                      << fmt::format("memory: {}-{} KiB resident, {}-{} KiB of heap in use\n",
+                                     figures.firstKiB, figures.mostKiB, figures.firstHeapKiB,
+                                     figures.mostHeapKiB);
             std::cout << "popups on top:";
             for (const auto& [popup, times] : figures.popups)
                 std::cout << fmt::format(" {} {}", popup, times);

@@ -107,7 +107,8 @@ void Ledger::Check(const Snapshot& now) {
     const int perDay = RSettings::GetAmount("dm.SubscriptionGems");
     if (unexplained > 0 && after.lastDailyReward > before.lastDailyReward && perDay > 0 &&
         unexplained % perDay == 0 && unexplained / perDay <= kMostDaysOwed &&
-        unexplained / perDay <= (after.lastDailyReward - before.lastDailyReward) / kDay + kMostDaysOwed)
+        unexplained / perDay <=
+            (std::int64_t{after.lastDailyReward} - before.lastDailyReward) / kDay + kMostDaysOwed)
         unexplained = 0;
     if (unexplained != 0) {
         throw Fault(

@@ -1,8 +1,10 @@
 #include "soak/RandomPlay.h"
 
 #include <array>
+#include <chrono>
 #include <numbers>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace brivolt::soak {
@@ -52,7 +54,7 @@ void RandomPlay::NewInstall() {
                 .gems = Between(0, kMostSavedGems),
                 .ads = kAdsModes[Between<std::size_t>(0, kAdsModes.size() - 1)],
                 .server = _peer ? kServers[Between<std::size_t>(0, kServers.size() - 1)] : "none",
-                .clock = 1.8e9 + Between(0.0, 4e8),
+                .clock = 1.8e9 + Between(0.0, 2e8),  // before the game's clock stops in 2038
                 .frames = Between(kFramesPerInstall / 2, kFramesPerInstall * 3 / 2)};
     json config = {{"standIns", {{"ads", _install.ads}}}};
     if (_install.server != "none") {
@@ -106,7 +108,13 @@ void RandomPlay::Act() {
 }
 
 void RandomPlay::Frame() {
+    const std::string before = game().State();
+    const auto start = std::chrono::steady_clock::now();
     game().Step();
+    if (const auto took = std::chrono::steady_clock::now() - start; took > _longestFrame) {
+        _longestFrame = took;
+        _longestFrameWhat = fmt::format("frame {}, from {} to {}", _frames + 1, before, game().State());
+    }
     ++_frames;
     if (_afterFrame) _afterFrame();
 }
@@ -166,7 +174,9 @@ void RandomPlay::Pause() {
 void RandomPlay::Restart() {
     // Quitting drops the finger that may be down.
     const std::array<double, 4> kAway{0, 30, 3600, 2 * 86400};
+    const auto start = std::chrono::steady_clock::now();
     game().Restart(kAway[Between<std::size_t>(0, kAway.size() - 1)]);
+    _longestRestart = std::max(_longestRestart, std::chrono::steady_clock::now() - start);
     ++_restarts;
     Frame();
 }

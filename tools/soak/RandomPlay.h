@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -41,6 +42,10 @@ public:
     const Install& install() const { return _install; }
     std::int64_t frames() const { return _frames; }
     int restarts() const { return _restarts; }
+    /// Wall time, which the sanitizers stretch: for a frame that waits on something it should not.
+    std::chrono::steady_clock::duration longestFrame() const { return _longestFrame; }
+    const std::string& longestFrameWhat() const { return _longestFrameWhat; }
+    std::chrono::steady_clock::duration longestRestart() const { return _longestRestart; }
     /// While the game is paused, no frame runs, so no frame counts.
     bool paused() const { return _paused; }
 
@@ -70,6 +75,9 @@ private:
     AfterFrame _afterFrame;
     std::int64_t _frames = 0;
     int _restarts = 0;
+    std::chrono::steady_clock::duration _longestFrame{};
+    std::string _longestFrameWhat;
+    std::chrono::steady_clock::duration _longestRestart{};
     bool _paused = false;
 };
 

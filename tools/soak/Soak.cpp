@@ -173,6 +173,10 @@ Figures Soak(const Settings& settings, std::ostream& progress) {
     checks.EndInstall();
     figures.frames = play.frames();
     figures.restarts = play.restarts();
+    using Ms = std::chrono::duration<double, std::milli>;
+    figures.longestFrameMs = Ms(play.longestFrame()).count();
+    figures.longestFrame = play.longestFrameWhat();
+    figures.longestRestartMs = Ms(play.longestRestart()).count();
     return figures;
 }
 

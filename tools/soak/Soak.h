@@ -19,6 +19,9 @@ struct Figures {
     std::int64_t frames = 0;
     int installs = 0;
     int restarts = 0;
+    double longestFrameMs = 0;
+    std::string longestFrame;  // which, and the states around it
+    double longestRestartMs = 0;
     int highestLevel = 0;
     int wins = 0;
     std::int64_t earned = 0;

@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
             std::cout << fmt::format("{} frames, {} installs, {} restarts, {} levels won, up to level {}\n",
                                      figures.frames, figures.installs, figures.restarts, figures.wins,
                                      figures.highestLevel + 1)
+                      << fmt::format("longest frame {:.1f} ms ({}), longest quit and launch {:.1f} ms\n",
+                                     figures.longestFrameMs, figures.longestFrame, figures.longestRestartMs)
                       << fmt::format("{} gems earned, {} spent\n", figures.earned, figures.spent)
                       << fmt::format("live objects: {}-{} on the start screen, at most {}\n",
                                      figures.firstStartScreenObjects, figures.mostStartScreenObjects,

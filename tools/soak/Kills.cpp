@@ -170,7 +170,9 @@ KillFigures Kills(std::uint64_t seed, int kills, std::ostream& progress) {
         const std::uint64_t playSeed = dice();
         // Now and then within the first frames, where the launch itself is cut short.
         const std::int64_t at = dice() % 8 == 0 ? 1 + dice() % 5 : 1 + dice() % kMostFrames;
-        const auto delay = std::chrono::microseconds(dice() % 3000);
+        // Half of the kills come right after progress has changed, when it may not be saved yet.
+        const bool afterChange = dice() % 2 == 0;
+        const auto delay = std::chrono::microseconds(dice() % (afterChange ? 300 : 3000));
 
         Child child = Start(playSeed, at + kMostFrames);
         const std::optional<std::string> header = child.Line();
@@ -178,10 +180,14 @@ KillFigures Kills(std::uint64_t seed, int kills, std::ostream& progress) {
         const fs::path folder = header->substr(0, header->find('\t'));
         const std::string ads = header->substr(header->find('\t') + 1);
         std::optional<Progress> last;
-        while (!last || last->frame < at) {
+        bool changed = false;
+        while (!last || last->frame < at || (afterChange && !changed && last->frame < at + kMostFrames - 1)) {
             const std::optional<std::string> line = child.Line();
             if (!line) throw Fault(fmt::format("seed {}: the player stopped before frame {}", playSeed, at));
-            if (const auto told = Parse(*line)) last = told;
+            if (const auto told = Parse(*line)) {
+                changed = last && last->frame >= at && !(*told == *last);
+                last = told;
+            }
         }
         std::this_thread::sleep_for(delay);
         kill(child.pid, SIGKILL);

@@ -86,10 +86,12 @@ void RandomPlay::Act() {
         roll -= weighted.weight;
     }
     switch (action) {
-        case Action::Button:
-            if (!now.buttons.empty())
-                return Tap(now.buttons[Between<std::size_t>(0, now.buttons.size() - 1)].at);
-            return Frames(Between(1, 30));
+        case Action::Button: {
+            if (now.buttons.empty()) return Frames(Between(1, 30));
+            const Snapshot::Button& button = now.buttons[Between<std::size_t>(0, now.buttons.size() - 1)];
+            _pressed = {.action = button.action, .frame = _frames + 1};
+            return Tap(button.at);
+        }
         case Action::Throw: return Throw();
         case Action::Wait: return Frames(Between(1, 240));
         case Action::Anywhere: return Tap(Anywhere());

@@ -42,6 +42,13 @@ public:
     const Install& install() const { return _install; }
     std::int64_t frames() const { return _frames; }
     int restarts() const { return _restarts; }
+
+    struct Press {
+        std::string action;
+        std::int64_t frame = 0;
+    };
+    /// The button that was pressed last, on purpose.
+    const Press& pressed() const { return _pressed; }
     /// Wall time, which the sanitizers stretch: for a frame that waits on something it should not.
     std::chrono::steady_clock::duration longestFrame() const { return _longestFrame; }
     const std::string& longestFrameWhat() const { return _longestFrameWhat; }
@@ -75,6 +82,7 @@ private:
     AfterFrame _afterFrame;
     std::int64_t _frames = 0;
     int _restarts = 0;
+    Press _pressed;
     std::chrono::steady_clock::duration _longestFrame{};
     std::string _longestFrameWhat;
     std::chrono::steady_clock::duration _longestRestart{};

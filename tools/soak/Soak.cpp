@@ -1,5 +1,6 @@
 #include "soak/Soak.h"
 
+#include <chrono>
 #include <fstream>
 #include <ostream>
 
@@ -14,6 +15,9 @@ namespace brivolt::soak {
 namespace {
 
 constexpr int kFramesStuck = 30 * 60;  // half a minute with nothing that the player could do
+// The assignment service's answer comes within its timeout, long as the sanitizers may stretch that.
+constexpr auto kLongestAnswer = std::chrono::seconds(20);
+constexpr int kPlayPresses = 5;
 constexpr std::int64_t kFramesBetweenReports = 100'000;
 constexpr std::int64_t kFramesBetweenMemoryLooks = 1'000;
 constexpr std::int64_t kFramesToWarmUp = 20'000;
@@ -55,6 +59,7 @@ public:
     void NewInstall() {
         _ledger.emplace(_play.game().dataFolder());
         _stuckSince.reset();
+        _playPresses = 0;
         After();
     }
 
@@ -68,6 +73,7 @@ public:
         } else if (frame - *_stuckSince > kFramesStuck) {
             throw Fault(fmt::format("nothing to do for {} frames:\n{}", frame - *_stuckSince, ToJson(now)));
         }
+        CheckPlayStarts(now);
         _ledger->Check(now);
         _figures.earned = _earned + _ledger->earned();
         _figures.spent = _spent + _ledger->spent();
@@ -87,6 +93,27 @@ public:
     }
 
 private:
+    /// Pressing play starts a level. Where the assignment service is asked, the level may wait for its
+    /// answer, which takes wall time.
+    void CheckPlayStarts(const Snapshot& now) {
+        if (now.state != "Logo" || _play.restarts() != _restartsAtPress) {
+            _playPresses = 0;
+            _restartsAtPress = _play.restarts();
+        }
+        const RandomPlay::Press& pressed = _play.pressed();
+        if (pressed.action != "BtnPlayPressed" || pressed.frame == _playPressedAt) return;
+        _playPressedAt = pressed.frame;
+        if (_playPresses++ == 0) {
+            _firstPlayPress = std::chrono::steady_clock::now();
+            _firstPlayPressAt = pressed.frame;
+        }
+        const bool mayWait = _play.install().server == "peer";
+        if (_playPresses > kPlayPresses && pressed.frame - _firstPlayPressAt > kFramesStuck &&
+            (!mayWait || std::chrono::steady_clock::now() - _firstPlayPress > kLongestAnswer))
+            throw Fault(
+                fmt::format("pressing play {} times started no level:\n{}", _playPresses, ToJson(now)));
+    }
+
     void CheckObjects(const Snapshot& now) {
         _figures.mostObjects = std::max(_figures.mostObjects, now.objects);
         if (now.state != "Logo" || !now.popups.empty() || now.alert) return;
@@ -119,6 +146,11 @@ private:
     std::optional<Ledger> _ledger;
     std::optional<std::int64_t> _stuckSince;
     std::string _onTop;
+    std::int64_t _playPressedAt = 0;
+    std::chrono::steady_clock::time_point _firstPlayPress;
+    std::int64_t _firstPlayPressAt = 0;
+    int _playPresses = 0;  // in a row, on the start screen
+    int _restartsAtPress = 0;
     std::int64_t _earned = 0;
     std::int64_t _spent = 0;
     int _wins = 0;

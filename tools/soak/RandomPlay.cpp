@@ -22,6 +22,7 @@ constexpr std::array kBehaviours{Behaviour::Answer,  Behaviour::Answer,      Beh
 
 constexpr int kMostSavedLevel = 120;  // well past the predefined levels, where the seed draws them
 constexpr int kMostSavedGems = 600;
+constexpr int kFirstLevelAfterTutorial = 3;
 constexpr std::int64_t kFramesPerInstall = 60'000;  // some twenty minutes of play
 constexpr float kLongestPull = 3.5f;                // world units; past the longest that counts
 
@@ -50,7 +51,9 @@ constexpr int kThrowsInPlay = 2;  // in three, while a throw can be made
 RandomPlay::RandomPlay(std::uint64_t seed, AssignmentPeer* peer) : _dice(seed), _peer(peer) {}
 
 void RandomPlay::NewInstall() {
-    _install = {.level = Between(0, kMostSavedLevel),
+    // Now and then a new player, who meets the tutorial first.
+    const int level = Between(0, 5) == 0 ? Between(0, kFirstLevelAfterTutorial) : Between(0, kMostSavedLevel);
+    _install = {.level = level,
                 .gems = Between(0, kMostSavedGems),
                 .ads = kAdsModes[Between<std::size_t>(0, kAdsModes.size() - 1)],
                 .server = _peer ? kServers[Between<std::size_t>(0, kServers.size() - 1)] : "none",

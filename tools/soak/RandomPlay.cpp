@@ -15,6 +15,9 @@ using Behaviour = AssignmentPeer::Behaviour;
 
 constexpr std::array kAdsModes{"fill", "no-fill", "fail-show", "fail-start", "silent"};
 constexpr std::array kServers{"none", "peer", "dead"};
+// Phones tall and short, and a tablet.
+constexpr std::array kWindows{glm::ivec2(540, 960), glm::ivec2(720, 1560), glm::ivec2(480, 800),
+                              glm::ivec2(768, 1024), glm::ivec2(1080, 2400)};
 // Ways the peer answers, those that take no time among them more often.
 constexpr std::array kBehaviours{Behaviour::Answer,  Behaviour::Answer,      Behaviour::Flaky,
                                  Behaviour::Flaky,   Behaviour::ErrorStatus, Behaviour::HangUp,
@@ -58,6 +61,7 @@ void RandomPlay::NewInstall() {
                 .ads = kAdsModes[Between<std::size_t>(0, kAdsModes.size() - 1)],
                 .server = _peer ? kServers[Between<std::size_t>(0, kServers.size() - 1)] : "none",
                 .clock = 1.8e9 + Between(0.0, 2e8),  // before the game's clock stops in 2038
+                .size = kWindows[Between<std::size_t>(0, kWindows.size() - 1)],
                 .frames = Between(kFramesPerInstall / 2, kFramesPerInstall * 3 / 2)};
     json config = {{"standIns", {{"ads", _install.ads}}}};
     if (_install.server != "none") {
@@ -68,6 +72,7 @@ void RandomPlay::NewInstall() {
     _game.emplace(Game::Options{.level = _install.level,
                                 .gems = _install.gems,
                                 .config = config.dump(),
+                                .size = _install.size,
                                 .seed = _dice(),
                                 .clock = _install.clock,
                                 .firstReward = Between(0, 1) == 0});
@@ -191,7 +196,7 @@ void RandomPlay::ChangeService() {
 }
 
 Vec2 RandomPlay::Anywhere() {
-    const glm::vec2 size = Game::Options{}.size;
+    const glm::vec2 size = _install.size;
     return {Between(0.0f, size.x), Between(0.0f, size.y)};
 }
 

@@ -19,6 +19,7 @@ struct Install {
     std::string ads;     // a mode of `standIns.ads`
     std::string server;  // "none", "peer" or "dead"
     double clock = 0;
+    glm::ivec2 size{};        // of the window
     std::int64_t frames = 0;  // how long it is played before the next
 };
 

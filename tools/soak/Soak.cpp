@@ -73,6 +73,7 @@ public:
         } else if (frame - *_stuckSince > kFramesStuck) {
             throw Fault(fmt::format("nothing to do for {} frames:\n{}", frame - *_stuckSince, ToJson(now)));
         }
+        CheckButtonsInside(now);
         CheckPlayStarts(now);
         _ledger->Check(now);
         _figures.earned = _earned + _ledger->earned();
@@ -93,6 +94,17 @@ public:
     }
 
 private:
+    /// A button that the player is offered can be reached.
+    void CheckButtonsInside(const Snapshot& now) const {
+        const glm::vec2 size = _play.install().size;
+        for (const Snapshot::Button& button : now.buttons) {
+            if (button.at.x < 0 || button.at.y < 0 || button.at.x >= size.x || button.at.y >= size.y) {
+                throw Fault(fmt::format("{} is offered at {}, {}, outside the window", button.action,
+                                        button.at.x, button.at.y));
+            }
+        }
+    }
+
     /// Pressing play starts a level. Where the assignment service is asked, the level may wait for its
     /// answer, which takes wall time.
     void CheckPlayStarts(const Snapshot& now) {
@@ -177,9 +189,10 @@ Figures Soak(const Settings& settings, std::ostream& progress) {
                 play.NewInstall();
                 ++figures.installs;
                 const Install& install = play.install();
-                progress << fmt::format("install {} at frame {}: saved level {}, {} gems, ads {}, server {}",
-                                        figures.installs, play.frames(), install.level, install.gems,
-                                        install.ads, install.server)
+                progress << fmt::format(
+                                "install {} at frame {}: saved level {}, {} gems, ads {}, server {}, {}x{}",
+                                figures.installs, play.frames(), install.level, install.gems, install.ads,
+                                install.server, install.size.x, install.size.y)
                          << std::endl;
                 checks.NewInstall();
                 installEnds = play.frames() + play.install().frames;

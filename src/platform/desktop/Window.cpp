@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -45,6 +46,9 @@ void StartVideo() {
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
     }
+    // EGL can be asked to keep the picture after a swap, which a software renderer needs: there, drawing
+    // the whole window again for a small change costs most of a frame.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("cannot open the display: {}", SDL_GetError()));
     }
@@ -91,6 +95,11 @@ void Window::Open(const std::string& title, std::optional<glm::ivec2> size) {
     if (_window) _context = SDL_GL_CreateContext(_window);
     if (!_context)
         throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError()));
+
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    _keepsPicture = display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+                    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
 
     SDL_SetWindowMinimumSize(_window, kSmallestSize.x, kSmallestSize.y);
     SDL_GL_SetSwapInterval(1);

@@ -34,6 +34,7 @@ Application::Application(const Device& device, Config config, const std::filesys
       _journal(device.dataFolder.path()),
       _standIns(_config.standIns, _journal, device.clock),
       _letterbox(device.windowSize),
+      _windowKeepsPicture(device.windowKeepsPicture),
       _world(device.clock, assets) {
     ProvideServices(device);
     PerWorld<Screen>().size = _letterbox.screenSize();
@@ -67,7 +68,7 @@ void Application::Step() {
 }
 
 bool Application::Draw() {
-    if (!_renderer) _renderer = std::make_unique<Renderer>();
+    if (!_renderer) _renderer = std::make_unique<Renderer>(_windowKeepsPicture);
     return _renderer->Draw(_letterbox.viewport(), DrawCanvases);
 }
 

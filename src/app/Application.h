@@ -37,6 +37,7 @@ public:
         AudioOutput* audio = nullptr;  // without one, nothing is decoded or mixed
         DataFolder& dataFolder;
         glm::ivec2 windowSize;
+        bool windowKeepsPicture = false;  // once shown, as a buffer preserved across swaps does
         std::uint64_t randomSeed;
         std::vector<std::string> preferredLocales;
     };
@@ -81,6 +82,7 @@ private:
     FileJournal _journal;
     StandIns _standIns;
     Letterbox _letterbox;
+    bool _windowKeepsPicture;
 
     // After the services, which it uses to the last.
     World _world;

@@ -46,6 +46,7 @@ void Play(const CommandLine& arguments) {
                              .audio = &speakers,
                              .dataFolder = dataFolder,
                              .windowSize = window.size(),
+                             .windowKeepsPicture = window.keepsPicture(),
                              .randomSeed = std::random_device()(),
                              .preferredLocales = SystemInfo::PreferredLocales()},
                             std::move(config), assets);

@@ -24,6 +24,8 @@ Driver::Driver(const Options& options)
                     .audio = options.audio,
                     .dataFolder = _dataFolder,
                     .windowSize = options.size,
+                    // Its picture is drawn off the screen, and never swapped away.
+                    .windowKeepsPicture = true,
                     .randomSeed = options.seed,
                     .preferredLocales = options.preferredLocales},
                    options.config, options.assets.empty() ? SystemInfo::AssetsFolder() : options.assets) {}

@@ -13,7 +13,7 @@
 
 namespace brivolt {
 
-Renderer::Renderer() : _device(std::make_unique<gles::Device>()) {}
+Renderer::Renderer(bool windowKeepsPicture) : _device(std::make_unique<gles::Device>(windowKeepsPicture)) {}
 
 Renderer::~Renderer() = default;
 

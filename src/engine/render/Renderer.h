@@ -28,7 +28,9 @@ class Drawable;
 /// around what has changed is.
 class Renderer {
 public:
-    Renderer();
+    /// A window that keeps its picture once it is shown has only that part drawn again, in place; any
+    /// other has it patched in a copy of the picture, which is then shown whole.
+    explicit Renderer(bool windowKeepsPicture = false);
     ~Renderer();
 
     /// `overlay` adds what lies over the main camera's picture. False when the window already shows all that.

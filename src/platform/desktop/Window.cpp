@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -63,7 +65,6 @@ Window::Window(const std::string& title, const std::string& applicationId, std::
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
-    StartVideo();
     try {
         Open(title, size);
     } catch (...) {
@@ -77,20 +78,37 @@ Window::~Window() {
 }
 
 void Window::Open(const std::string& title, std::optional<glm::ivec2> size) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
-    }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // EGL first, as it can be asked to keep the picture after a swap, which a software renderer needs: there,
+    // drawing the whole window again for a small change costs most of a frame. GLX where EGL gives no
+    // context; only starting the video anew lets the choice be made again.
+    std::string problem;
+    for (const char* egl : {"1", "0"}) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
+        StartVideo();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+            SDL_GL_SetAttribute(channel, 8);
+        }
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const glm::ivec2 fitted = FitToDisplay(size);
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.x,
-                               fitted.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (_window) _context = SDL_GL_CreateContext(_window);
-    if (!_context)
-        throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError()));
+        const glm::ivec2 fitted = FitToDisplay(size);
+        _window =
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.x,
+                             fitted.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (_window) _context = SDL_GL_CreateContext(_window);
+        if (_context) break;
+        if (problem.empty()) problem = SDL_GetError();
+        if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (!_context) throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available: {}", problem));
+
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    _keepsPicture = display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+                    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
 
     SDL_SetWindowMinimumSize(_window, kSmallestSize.x, kSmallestSize.y);
     SDL_GL_SetSwapInterval(1);

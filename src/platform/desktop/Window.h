@@ -27,6 +27,10 @@ public:
     glm::ivec2 size() const;
     bool closed() const { return _closed; }
 
+    /// Whether the picture stays in place once it is presented, so that the next one need only change what
+    /// differs.
+    bool keepsPicture() const { return _keepsPicture; }
+
     /// Hands over all that has happened. While the window is minimised, it sleeps until something does.
     /// Closing it pauses the listener, unless it is paused already, and ends the deliveries.
     void DeliverEvents(DeviceListener& listener);
@@ -47,6 +51,7 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    bool _keepsPicture = false;
     bool _minimised = false;
     bool _closed = false;
 };

@@ -75,17 +75,25 @@ TEST_F(Drawing, APicturePatchedWhereItChangedIsTheSameAsOneDrawnWhole) {
     Spawn("{position: [0, 0, -1], SpriteRenderer: {sprite: effects/ring}}");
     SceneObject& mover = Spawn("SpriteRenderer: {sprite: effects/flash}");
     Step();
-    for (int round = 0; round < 3; ++round) {
-        for (int i = 0; i < 6; ++i) {
-            mover.SetLocalPosition({i * 1.3f - 3, static_cast<float>(i * round), 0});
-            EXPECT_TRUE(Draw());
+    // In a copy of the picture, and in the window itself when it keeps its picture; letterboxed too.
+    Renderer inPlace(true);
+    for (const auto& [drawer, viewport] : {std::pair{&renderer, Viewport{0, 0, kSize.x, kSize.y}},
+                                           std::pair{&inPlace, Viewport{0, 0, kSize.x, kSize.y}},
+                                           std::pair{&inPlace, Viewport{0, 20, kSize.x, kSize.y - 40}}}) {
+        SCOPED_TRACE(drawer == &renderer ? "in a copy" : "in place");
+        const auto draw = [&] { return drawer->Draw(viewport, [](DrawList&) {}); };
+        for (int round = 0; round < 3; ++round) {
+            for (int i = 0; i < 6; ++i) {
+                mover.SetLocalPosition({i * 1.3f - 3, static_cast<float>(i * round), 0});
+                EXPECT_TRUE(draw());
+            }
+            const std::vector<std::uint8_t> patched = gles::Device::ReadWindow(kSize);
+            drawer->Invalidate();
+            draw();
+            // The grain of the wall may round either way.
+            const auto alike = [](int a, int b) { return std::abs(a - b) <= 2; };
+            EXPECT_TRUE(std::ranges::equal(patched, gles::Device::ReadWindow(kSize), alike));
         }
-        const std::vector<std::uint8_t> patched = gles::Device::ReadWindow(kSize);
-        renderer.Invalidate();
-        Draw();
-        // The grain of the wall may round either way.
-        const auto alike = [](int a, int b) { return std::abs(a - b) <= 2; };
-        EXPECT_TRUE(std::ranges::equal(patched, gles::Device::ReadWindow(kSize), alike));
     }
 }
 

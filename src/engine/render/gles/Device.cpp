@@ -28,7 +28,7 @@ void DescribeAttribute(GLuint attribute, GLint components, GLenum type, std::siz
 
 }  // namespace
 
-Device::Device() {
+Device::Device(bool windowKeepsPicture) : _windowKeepsPicture(windowKeepsPicture) {
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -52,11 +52,17 @@ void Device::DrawToWindow(const DrawList& list, const Viewport& viewport, const 
 
     glClearColor(0, 0, 0, 1);
     const auto [x, y, width, height] = viewport;
-    if (changed.Size().x * changed.Size().y > kMostWorthPatching) {
+    if (_windowKeepsPicture || changed.Size().x * changed.Size().y > kMostWorthPatching) {
         _keptPictureIsCurrent = false;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(x, y, width, height);
+        // A picture drawn whole also clears the bars beside the viewport.
+        if (_windowKeepsPicture && changed != Rect{{0, 0}, {1, 1}}) {
+            Scissor(changed, viewport);
+            glEnable(GL_SCISSOR_TEST);
+        }
         Draw(list);
+        glDisable(GL_SCISSOR_TEST);
         return;
     }
 
@@ -74,13 +80,18 @@ void Device::UpdateKeptPicture(const DrawList& list, PixelSize size, const Rect&
     CopyOf(*_keptPicture).BindAsTarget();
     glViewport(0, 0, size.x, size.y);
 
-    const PixelSize from = glm::floor(changed.min * Vec2(size));
-    const PixelSize to = glm::ceil(changed.max * Vec2(size));
-    glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+    Scissor(changed, {0, 0, size.x, size.y});
     if (_keptPictureIsCurrent) glEnable(GL_SCISSOR_TEST);
     Draw(list);
     glDisable(GL_SCISSOR_TEST);
     _keptPictureIsCurrent = true;
+}
+
+void Device::Scissor(const Rect& changed, const Viewport& area) {
+    const PixelSize size{area.width, area.height};
+    const PixelSize from = PixelSize(area.x, area.y) + PixelSize(glm::floor(changed.min * Vec2(size)));
+    const PixelSize to = PixelSize(area.x, area.y) + PixelSize(glm::ceil(changed.max * Vec2(size)));
+    glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
 }
 
 std::vector<std::uint8_t> Device::ReadWindow(PixelSize size) {

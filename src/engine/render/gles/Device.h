@@ -17,7 +17,7 @@ namespace brivolt::gles {
 /// Draws lists with OpenGL ES 3.0. The context must be current for as long as the device lives.
 class Device {
 public:
-    Device();
+    explicit Device(bool windowKeepsPicture);
     ~Device();
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
@@ -33,6 +33,7 @@ public:
 
 private:
     void UpdateKeptPicture(const DrawList& list, PixelSize size, const Rect& changed);
+    static void Scissor(const Rect& changed, const Viewport& area);
     void Draw(const DrawList& list);
 
     void Prepare(const DrawList::Batch& batch);
@@ -44,7 +45,8 @@ private:
     std::map<std::string, Program, std::less<>> _programs;
     std::map<const Texture*, TextureCopy> _textures;
 
-    // A window forgets its picture once it is shown, so small changes are made to this copy of it.
+    // Unless the window keeps its picture once it is shown, small changes are made to this copy of it.
+    bool _windowKeepsPicture;
     std::shared_ptr<Texture> _keptPicture;
     bool _keptPictureIsCurrent = false;
 };

@@ -1,7 +1,6 @@
 // Saved values come from a file that anything may have written: every preference the game reads, set to
 // a value of the wrong type or at the end of its range, still gives a game that starts and plays.
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -27,41 +26,30 @@ namespace {
 
 using Stored = std::variant<int, float, std::string>;
 
-/// Every key that the game reads. Those of the secure store are written as it writes them.
+/// Every plain key that the game reads.
 std::vector<std::string> PlainKeys() {
     using Keys = DataManager::Keys;
+    std::vector<std::string> keys;
+    for (const std::string_view key :
+         {Keys::appVersion, Keys::runsCount, Keys::playsCount, Keys::currentLevel, Keys::currentScore,
+          Keys::prevScore, Keys::musicMute, Keys::soundMute, Keys::vibroDisable, Keys::notificationsOn,
+          Keys::gemsCount, Keys::suggestRateUs, Keys::rateUsActivated, Keys::suggestBaitChest,
+          Keys::openedWeapons, Keys::lastDailyRewardDate, Keys::TutorialStage,
+          LocalizationService::SelectedLocalePlayerPrefsKey, QZ::ActivationStore::kActivationCounterKey}) {
+        keys.emplace_back(key);
+    }
     const std::string graph = QZ::NormalizeGraphId(VantroSettingsPathResolver::MainGraphId);
-    std::vector<std::string> keys{std::string(Keys::appVersion),
-                                  std::string(Keys::runsCount),
-                                  std::string(Keys::playsCount),
-                                  std::string(Keys::currentLevel),
-                                  std::string(Keys::currentScore),
-                                  std::string(Keys::prevScore),
-                                  std::string(Keys::musicMute),
-                                  std::string(Keys::soundMute),
-                                  std::string(Keys::vibroDisable),
-                                  std::string(Keys::notificationsOn),
-                                  std::string(Keys::gemsCount),
-                                  std::string(Keys::suggestRateUs),
-                                  std::string(Keys::rateUsActivated),
-                                  std::string(Keys::suggestBaitChest),
-                                  std::string(Keys::openedWeapons),
-                                  std::string(Keys::lastDailyRewardDate),
-                                  std::string(Keys::TutorialStage),
-                                  std::string(LocalizationService::SelectedLocalePlayerPrefsKey),
-                                  "VantroPluginLudra_Uid",
-                                  std::string(QZ::ActivationStore::kActivationCounterKey),
-                                  QZ::ActivationStore::GetGraphStorageKey(graph),
-                                  QZ::AssignmentStore::GetAssignmentStorageKey(graph),
-                                  "VantroMonetizationAssignmentResolver_LastActiveActivationId",
-                                  "VantroMonetizationAssignmentResolver_LastActiveLevelIndex",
-                                  "VantroSettingsPathResolver_RootConfigOutputActivationId",
-                                  "Brivolt_VantroNetworkEnabled_1_2_7",
-                                  "com.tarvenix.brivolt.notification"};
+    keys.insert(keys.end(), {QZ::ActivationStore::GetGraphStorageKey(graph),
+                             QZ::AssignmentStore::GetAssignmentStorageKey(graph), "VantroPluginLudra_Uid",
+                             "VantroMonetizationAssignmentResolver_LastActiveActivationId",
+                             "VantroMonetizationAssignmentResolver_LastActiveLevelIndex",
+                             "VantroSettingsPathResolver_RootConfigOutputActivationId",
+                             "Brivolt_VantroNetworkEnabled_1_2_7", "com.tarvenix.brivolt.notification"});
     for (int gem = 0; gem < 3; ++gem) keys.push_back(fmt::format("{}0:{}", Keys::gemCollected, gem));
     return keys;
 }
 
+/// As the secure store writes it.
 std::string SecureText(std::string_view text) {
     static const std::string key = ReadBuildConfig(SystemInfo::AssetsFolder() / "config.json").prefsKey;
     return Cipher::ToBase64(Cipher::Encrypt(text, key));
@@ -104,15 +92,11 @@ void PrintTo(const Damage& damage, std::ostream* out) {
 
 class DamagedPreferences : public testing::TestWithParam<Damage> {};
 
-/// As a player would: by the popup's own close button where it has one.
+/// As a player would: by the popup's close button where it has one, else by the back key.
 void ClosePopups(Game& game) {
     for (int tries = 0; tries < 5 && !game.Look().popups.empty(); ++tries) {
-        const auto buttons = game.Look().buttons;
-        const auto close = std::ranges::find_if(buttons, [](const Snapshot::Button& button) {
-            return button.action.find("lose") != std::string::npos;
-        });
-        if (close != buttons.end()) {
-            game.DoubleTap(close->action);
+        if (game.FindButton("btnClosePressed")) {
+            game.DoubleTap("btnClosePressed");
         } else {
             game.Back();
         }
@@ -120,7 +104,7 @@ void ClosePopups(Game& game) {
     }
 }
 
-TEST_P(DamagedPreferences, LeaveAGameThatStartsThrowsAndGoesBack) {
+TEST_P(DamagedPreferences, LeaveAGameThatStartsThrowsGoesBackAndWins) {
     Game game({.saved = [](Preferences& saved) { SaveEverywhere(saved, GetParam().value); }});
     RunUntilScreenSettles(game);
     ClosePopups(game);
@@ -130,6 +114,8 @@ TEST_P(DamagedPreferences, LeaveAGameThatStartsThrowsAndGoesBack) {
     game.Back();
     game.RunFor(1);
     ClosePopups(game);
+    WinLevel(game);
+    game.RunFor(2);
 
     game.Restart();
     RunUntilScreenSettles(game);
@@ -140,22 +126,22 @@ TEST_P(DamagedPreferences, LeaveAGameThatStartsThrowsAndGoesBack) {
 constexpr int kMost = std::numeric_limits<int>::max();
 constexpr int kLeast = std::numeric_limits<int>::min();
 constexpr float kHuge = std::numeric_limits<float>::max();
+constexpr const char* kBrokenRecords = R"({"records":[{"nodeName":"a","seed":)";
+constexpr const char* kOddRecords = R"({"records":[{"activationId":[],"nodeName":{},"seed":1e300,)"
+                                    R"("variantIndex":-1e300,"uid":"-9223372036854775808",)"
+                                    R"("parentActivationIds":"x"}]})";
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKey, DamagedPreferences,
     testing::Values(
-        Damage{"LeastInteger", kLeast}, Damage{"MinusOne", -1}, Damage{"MostInteger", kMost},
-        Damage{"HugeReal", kHuge}, Damage{"NegativeHugeReal", -kHuge},
+        Damage{"LeastInteger", kLeast}, Damage{"MinusOne", -1}, Damage{"One", 1},
+        Damage{"MostInteger", kMost}, Damage{"HugeReal", kHuge}, Damage{"NegativeHugeReal", -kHuge},
         Damage{"Infinity", std::numeric_limits<float>::infinity()},
         Damage{"NotANumber", std::numeric_limits<float>::quiet_NaN()}, Damage{"Word", std::string("banana")},
         Damage{"Empty", std::string()}, Damage{"NaNText", std::string("NaN")},
         Damage{"BigNumberText", std::string("99999999999999999999")},
         Damage{"NumberList", std::string("11,-1,2147483647,12,-2147483648,,x")},
-        Damage{"BrokenRecords", std::string(R"({"records":[{"nodeName":"a","seed":)")},
-        Damage{
-            "OddRecords",
-            std::string(
-                R"({"records":[{"activationId":[],"nodeName":{},"seed":1e300,"variantIndex":-1e300,"uid":"-9223372036854775808","parentActivationIds":"x"}]})")},
+        Damage{"BrokenRecords", std::string(kBrokenRecords)}, Damage{"OddRecords", std::string(kOddRecords)},
         Damage{"LongText", std::string(200'000, '9')}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,8 @@
 #include "remote_assignment/ActivationStore.h"
 #include "remote_assignment/AssignmentStore.h"
 #include "remote_assignment/RecordReader.h"
+#include "remote_assignment/ValueOutputs.h"
+#include "remote_assignment/VantroDagPayload.h"
 
 namespace {
 
@@ -46,6 +49,19 @@ void CheckAssignments(MemoryPreferences& preferences, std::string_view text) {
     FUZZ_CHECK(FindNodeRecordIndex(store.LoadAssignmentRecords(), "aos_level_1"));
 }
 
+/// The reports made of damaged records are still JSON, however their parents tangle.
+void CheckReport(std::span<const ActivationRecord> records) {
+    if (records.empty()) return;
+    const int64_t uid = records.front().Uid;
+    std::vector<std::string> targets{records.front().ActivationId};
+    std::vector<VantroActivatedNode> candidates;
+    for (const ActivationRecord& record : records)
+        candidates.push_back(CreateActivatedNodeFromRecord("graph", record));
+    AddEligibleValueOutputs(targets, candidates, "graph", records, uid);
+    const VantroDagPayload payload = BuildDagPayload(targets, CollectGraphStateForUid(records, uid), 1);
+    FUZZ_CHECK(ParseJson(payload.ToPayloadObject()));
+}
+
 void CheckActivations(MemoryPreferences& preferences, std::string_view text) {
     ActivationStore store(preferences, "graph");
     const std::string key = ActivationStore::GetGraphStorageKey("graph");
@@ -55,6 +71,7 @@ void CheckActivations(MemoryPreferences& preferences, std::string_view text) {
     const size_t count =
         CheckWrittenBackStays(preferences, store, key, &ActivationStore::LoadActivationRecords,
                               &ActivationStore::SaveActivationRecords);
+    CheckReport(store.LoadActivationRecords());
 
     ActivationRecord record{.NodeName = "aos_level_1", .Seed = 7, .SeedToken = "7"};
     store.Append(record);

@@ -104,8 +104,8 @@ void ClosePopups(Game& game) {
     }
 }
 
-TEST_P(DamagedPreferences, LeaveAGameThatStartsThrowsGoesBackAndWins) {
-    Game game({.saved = [](Preferences& saved) { SaveEverywhere(saved, GetParam().value); }});
+/// Start, a throw, the back key, a win, and the next launch.
+void PlayALittle(Game& game) {
     RunUntilScreenSettles(game);
     ClosePopups(game);
     game.StartLevel();
@@ -121,6 +121,11 @@ TEST_P(DamagedPreferences, LeaveAGameThatStartsThrowsGoesBackAndWins) {
     RunUntilScreenSettles(game);
     ClosePopups(game);
     game.StartLevel();
+}
+
+TEST_P(DamagedPreferences, LeaveAGameThatStartsThrowsGoesBackAndWins) {
+    Game game({.saved = [](Preferences& saved) { SaveEverywhere(saved, GetParam().value); }});
+    PlayALittle(game);
 }
 
 constexpr int kMost = std::numeric_limits<int>::max();
@@ -144,6 +149,33 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"BrokenRecords", std::string(kBrokenRecords)}, Damage{"OddRecords", std::string(kOddRecords)},
         Damage{"LongText", std::string(200'000, '9')}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The remote settings come from the configuration, and a real service might send anything.
+class DamagedRemoteSettings : public testing::TestWithParam<const char*> {};
+
+TEST_P(DamagedRemoteSettings, LeaveAGameThatStartsThrowsGoesBackAndWins) {
+    constexpr const char* kKeys[] = {"dm.PassLevelsReward",
+                                     "dm.BulletsCost",
+                                     "dm.FreeBulletsChance",
+                                     "dm.SkipLevelCost",
+                                     "dm.FreeGemsBaitAfter",
+                                     "dm.FreeGemsCount",
+                                     "dm.RateUsAfterLevel",
+                                     "dm.SubscriptionGems",
+                                     "dm.LinkPrivacy",
+                                     "ads.PreloadRewardedVideo",
+                                     "ads.RewardedFreeCoinsCooldown",
+                                     "BUILD"};
+    std::vector<std::string> members;
+    for (const char* key : kKeys) members.push_back(fmt::format(R"("{}": {})", key, GetParam()));
+    Game game({.config = fmt::format(R"({{"remoteSettings": {{{}}}}})", fmt::join(members, ", "))});
+    PlayALittle(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKey, DamagedRemoteSettings,
+                         testing::Values("-2147483648", "-1", "0", "2147483647", "3.4e38", "-3.4e38", "1e300",
+                                         "true", R"("banana")", R"("")", R"("5 -1 99999999999 x")",
+                                         R"("NaN")", "null", "[1]", R"({"a": 1})"));
 
 }  // namespace
 }  // namespace brivolt

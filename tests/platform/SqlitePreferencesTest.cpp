@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/desktop/DataFolder.h"
+#include "platform/desktop/Database.h"
 #include "platform/desktop/SqlitePreferences.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -203,6 +204,26 @@ TEST_F(SqlitePreferencesTest, SetsAsideEveryFileThatIsNotADatabase) {
         std::string content;
         std::ifstream(temp.path() / kept) >> content;
         EXPECT_EQ(content, kept);
+    }
+}
+
+// Such a file reads well, and then refuses or swallows every write: progress would never be saved again.
+TEST_F(SqlitePreferencesTest, SetsAsideAFileWhosePrefsAreNotOurTable) {
+    int made = 0;
+    for (const char* schema : {"CREATE TABLE t(key, value); CREATE VIEW prefs AS SELECT * FROM t",
+                               "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); CREATE TRIGGER quiet BEFORE "
+                               "INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END",
+                               "CREATE TABLE prefs(key INTEGER PRIMARY KEY, value)"}) {
+        const fs::path folder = temp.path() / std::to_string(++made);
+        fs::create_directory(folder);
+        std::ofstream(folder / "prefs.sqlite3").flush();
+        Database::ForWriting(folder / "prefs.sqlite3").Execute(schema);
+        {
+            Launch launch(folder);
+            EXPECT_THAT(launch.prefs.notice(), HasSubstr("prefs.sqlite3.damaged")) << schema;
+            launch.prefs.SetInt("gems", 3);
+        }
+        EXPECT_EQ(Launch(folder).prefs.GetInt("gems"), 3) << schema;
     }
 }
 

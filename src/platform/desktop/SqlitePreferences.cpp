@@ -19,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "prefs.sqlite3";
+// As SQLite keeps it, without the "IF NOT EXISTS" that it was made with.
+constexpr const char* kTableSchema = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
 
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -39,6 +41,23 @@ void Bind(sqlite3_stmt* statement, int place, float value) {
 
 void Bind(sqlite3_stmt* statement, int place, const std::string& value) {
     sqlite3_bind_text64(statement, place, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+/// False for a file with nothing in it yet. Anything but our table, such as a trigger, a view or a table of
+/// that name made otherwise, could refuse or swallow every later write, so the file counts as damaged.
+bool HoldsOurTable(Database& database) {
+    const Database::Statement objects = database.Prepare("SELECT type, name, sql FROM sqlite_schema");
+    bool found = false;
+    while (Database::Step(objects)) {
+        const std::string type = TextAt(objects.get(), 0);
+        const std::string name = TextAt(objects.get(), 1);
+        if (type == "table" && name == "prefs" && TextAt(objects.get(), 2) == kTableSchema) {
+            found = true;
+        } else if (type != "index" || name != "sqlite_autoindex_prefs_1") {
+            throw DatabaseError(SQLITE_CORRUPT);
+        }
+    }
+    return found;
 }
 
 }  // namespace
@@ -67,8 +86,7 @@ SqlitePreferences::~SqlitePreferences() {
 
 void SqlitePreferences::Load() {
     Database database = Database::ForReading(_file);
-    const Database::Statement table = database.Prepare("SELECT 1 FROM sqlite_schema WHERE name = 'prefs'");
-    if (!Database::Step(table)) return;
+    if (!HoldsOurTable(database)) return;
 
     Values values;
     const Database::Statement rows = database.Prepare("SELECT key, value FROM prefs");

@@ -2,8 +2,10 @@
 #include <fstream>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -225,6 +227,41 @@ TEST_F(SqlitePreferencesTest, SetsAsideAFileWhosePrefsAreNotOurTable) {
         }
         EXPECT_EQ(Launch(folder).prefs.GetInt("gems"), 3) << schema;
     }
+}
+
+/// Fills the pages of the named table or index with noise.
+void DamagePages(const fs::path& file, const char* name) {
+    int page = 0;
+    int pageSize = 0;
+    {
+        Database database = Database::ForReading(file);
+        const auto root = database.Prepare(
+            fmt::format("SELECT rootpage FROM sqlite_schema WHERE name = '{}'", name).c_str());
+        Database::Step(root);
+        page = sqlite3_column_int(root.get(), 0);
+        const auto size = database.Prepare("PRAGMA page_size");
+        Database::Step(size);
+        pageSize = sqlite3_column_int(size.get(), 0);
+    }
+    std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+    bytes.seekp(static_cast<std::streamoff>(page - 1) * pageSize);
+    bytes << std::string(pageSize, '\x5A');
+}
+
+// Reading never touches the index of the keys, so its damage shows only once the game saves.
+TEST_F(SqlitePreferencesTest, AFileFoundDamagedBySavingIsSetAsideAtOnceAndGetsEverything) {
+    Launch(temp.path()).prefs.SetInt("level", 4);
+    DamagePages(file, "sqlite_autoindex_prefs_1");
+    {
+        Launch launch(temp.path());
+        EXPECT_EQ(launch.prefs.GetInt("level"), 4);
+        launch.prefs.SetInt("gems", 3);
+    }  // quits with no later try
+
+    const Launch next(temp.path());
+    EXPECT_EQ(next.prefs.GetInt("level"), 4);
+    EXPECT_EQ(next.prefs.GetInt("gems"), 3);
+    EXPECT_TRUE(fs::exists(temp.path() / "prefs.sqlite3.damaged"));
 }
 
 TEST_F(SqlitePreferencesTest, RefusesASecondCopy) {

@@ -157,14 +157,22 @@ fs::path SqlitePreferences::SetAside() {
 
 bool SqlitePreferences::Attempt(const std::function<void()>& writing) {
     std::string reason;
-    try {
-        writing();
-        return true;
-    } catch (const DatabaseError& error) {
-        _damaged = _damaged || error.IsDamage();
-        reason = error.what();
-    } catch (const fs::filesystem_error& error) {
-        reason = error.code().message();
+    // Damage found by writing is set aside at once, and the writing done again on a new file: reading
+    // does not touch every page, and a later try would come too late for a game that is quitting.
+    for (bool first = true;; first = false) {
+        try {
+            writing();
+            return true;
+        } catch (const DatabaseError& error) {
+            reason = error.what();
+            const bool foundDamage = !_damaged && error.IsDamage();
+            _damaged = _damaged || error.IsDamage();
+            _database.reset();
+            if (foundDamage && first) continue;
+        } catch (const fs::filesystem_error& error) {
+            reason = error.code().message();
+        }
+        break;
     }
 
     _database.reset();  // which rolls back what was begun

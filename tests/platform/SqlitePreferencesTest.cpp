@@ -209,23 +209,27 @@ TEST_F(SqlitePreferencesTest, SetsAsideEveryFileThatIsNotADatabase) {
     }
 }
 
-// Such a file reads well, and then refuses or swallows every write: progress would never be saved again.
-TEST_F(SqlitePreferencesTest, SetsAsideAFileWhosePrefsAreNotOurTable) {
+// Such a file reads well, and then refuses or swallows every save: progress would never be saved again.
+TEST_F(SqlitePreferencesTest, MovesAFileWhosePrefsAreNotOurTableToANewOneAtTheFirstSave) {
     int made = 0;
-    for (const char* schema : {"CREATE TABLE t(key, value); CREATE VIEW prefs AS SELECT * FROM t",
-                               "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); CREATE TRIGGER quiet BEFORE "
-                               "INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END",
-                               "CREATE TABLE prefs(key INTEGER PRIMARY KEY, value)"}) {
+    for (const auto& [schema, key] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"CREATE TABLE t(key, value); INSERT INTO t VALUES('level', 4); CREATE VIEW prefs AS SELECT * "
+              "FROM t",
+              "level"},
+             {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('level', 4);"
+              "CREATE TRIGGER quiet BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END",
+              "level"},
+             {"CREATE TABLE prefs(key INTEGER PRIMARY KEY, value); INSERT INTO prefs VALUES(7, 4)", "7"}}) {
         const fs::path folder = temp.path() / std::to_string(++made);
         fs::create_directory(folder);
         std::ofstream(folder / "prefs.sqlite3").flush();
         Database::ForWriting(folder / "prefs.sqlite3").Execute(schema);
-        {
-            Launch launch(folder);
-            EXPECT_THAT(launch.prefs.notice(), HasSubstr("prefs.sqlite3.damaged")) << schema;
-            launch.prefs.SetInt("gems", 3);
-        }
-        EXPECT_EQ(Launch(folder).prefs.GetInt("gems"), 3) << schema;
+
+        Launch(folder).prefs.SetInt("gems", 3);
+        const Launch next(folder);
+        EXPECT_EQ(next.prefs.GetInt(key), 4) << schema;
+        EXPECT_EQ(next.prefs.GetInt("gems"), 3) << schema;
+        EXPECT_TRUE(fs::exists(folder / "prefs.sqlite3.damaged")) << schema;
     }
 }
 
@@ -246,6 +250,18 @@ void DamagePages(const fs::path& file, const char* name) {
     std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
     bytes.seekp(static_cast<std::streamoff>(page - 1) * pageSize);
     bytes << std::string(pageSize, '\x5A');
+}
+
+// SQLite would only read it.
+TEST_F(SqlitePreferencesTest, MovesAFileThatAsksForALaterWayOfWritingToANewOneAtTheFirstSave) {
+    Launch(temp.path()).prefs.SetInt("level", 4);
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(18).put('\x41');
+
+    Launch(temp.path()).prefs.SetInt("gems", 3);
+    const Launch next(temp.path());
+    EXPECT_EQ(next.prefs.GetInt("level"), 4);
+    EXPECT_EQ(next.prefs.GetInt("gems"), 3);
+    EXPECT_TRUE(fs::exists(temp.path() / "prefs.sqlite3.damaged"));
 }
 
 // Reading never touches the index of the keys, so its damage shows only once the game saves.

@@ -3,7 +3,9 @@
 
 #include "platform/desktop/SqlitePreferences.h"
 
+#include <array>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <utility>
 
@@ -43,21 +45,26 @@ void Bind(sqlite3_stmt* statement, int place, const std::string& value) {
     sqlite3_bind_text64(statement, place, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-/// False for a file with nothing in it yet. Anything but our table, such as a trigger, a view or a table of
-/// that name made otherwise, could refuse or swallow every later write, so the file counts as damaged.
-bool HoldsOurTable(Database& database) {
+/// SQLite only reads a file whose header asks for a later way of writing than it knows. It writes 1, or 2
+/// in write-ahead mode, at offset 18.
+bool AsksForALaterWriter(const fs::path& file) {
+    std::array<char, 19> header{};
+    std::ifstream(file, std::ios::binary).read(header.data(), header.size());
+    return static_cast<unsigned char>(header[18]) > 2;
+}
+
+/// Anything but our table and its index, such as a trigger, a view or a table of that name made otherwise,
+/// could refuse or swallow every save.
+bool HoldsOnlyOurTable(Database& database) {
     const Database::Statement objects = database.Prepare("SELECT type, name, sql FROM sqlite_schema");
-    bool found = false;
     while (Database::Step(objects)) {
         const std::string type = TextAt(objects.get(), 0);
         const std::string name = TextAt(objects.get(), 1);
-        if (type == "table" && name == "prefs" && TextAt(objects.get(), 2) == kTableSchema) {
-            found = true;
-        } else if (type != "index" || name != "sqlite_autoindex_prefs_1") {
-            throw DatabaseError(SQLITE_CORRUPT);
-        }
+        const bool ours = (type == "table" && name == "prefs" && TextAt(objects.get(), 2) == kTableSchema) ||
+                          (type == "index" && name == "sqlite_autoindex_prefs_1");
+        if (!ours) return false;
     }
-    return found;
+    return true;
 }
 
 }  // namespace
@@ -77,7 +84,7 @@ SqlitePreferences::SqlitePreferences(DataFolder& folder) : _folder(folder), _fil
         DeviceLog::Error(fmt::format("{}: {}. {}", _file.string(), error.what(), _notice));
     }
     // Making the file waits for the disk, which is better done now than in a frame.
-    Attempt([this] { Connect(); });
+    if (!_damaged) Attempt([this] { Connect(); });
 }
 
 SqlitePreferences::~SqlitePreferences() {
@@ -86,7 +93,8 @@ SqlitePreferences::~SqlitePreferences() {
 
 void SqlitePreferences::Load() {
     Database database = Database::ForReading(_file);
-    if (!HoldsOurTable(database)) return;
+    const Database::Statement table = database.Prepare("SELECT 1 FROM sqlite_schema WHERE name = 'prefs'");
+    if (!Database::Step(table)) return;
 
     Values values;
     const Database::Statement rows = database.Prepare("SELECT key, value FROM prefs");
@@ -104,6 +112,14 @@ void SqlitePreferences::Load() {
         }
     }
     Adopt(std::move(values));
+
+    // A file that might refuse every save keeps what it holds until the first one, which sets it aside and
+    // writes everything to a new file.
+    if (!HoldsOnlyOurTable(database) || AsksForALaterWriter(_file)) {
+        _damaged = true;
+        DeviceLog::Warning(
+            fmt::format("{} is not as the game writes it: progress moves to a new file", _file.string()));
+    }
 }
 
 void SqlitePreferences::Connect() {

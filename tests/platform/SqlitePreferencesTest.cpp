@@ -1,3 +1,4 @@
+#include <array>
 #include <csignal>
 #include <fstream>
 #include <thread>
@@ -278,6 +279,30 @@ TEST_F(SqlitePreferencesTest, AFileFoundDamagedBySavingIsSetAsideAtOnceAndGetsEv
     EXPECT_EQ(next.prefs.GetInt("level"), 4);
     EXPECT_EQ(next.prefs.GetInt("gems"), 3);
     EXPECT_TRUE(fs::exists(temp.path() / "prefs.sqlite3.damaged"));
+}
+
+// The first entry of the file's list of tables gets a length of 2^64 - 1. In a file of small pages, which
+// another SQLite program may have written, SQLite answers that with "out of memory".
+TEST_F(SqlitePreferencesTest, SetsAsideAFileThatAsksForMoreMemoryThanThereIs) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database,
+                 "PRAGMA page_size = 512; CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                 "INSERT INTO prefs VALUES('level', 4)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    {
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        std::array<unsigned char, 2> firstCell{};
+        bytes.seekg(108).read(reinterpret_cast<char*>(firstCell.data()), firstCell.size());
+        bytes.seekp(firstCell[0] << 8 | firstCell[1]) << std::string(9, '\xFF');
+    }
+    {
+        Launch launch(temp.path());
+        EXPECT_THAT(launch.prefs.notice(), HasSubstr("prefs.sqlite3.damaged"));
+        launch.prefs.SetInt("gems", 3);
+    }
+    EXPECT_EQ(Launch(temp.path()).prefs.GetInt("gems"), 3);
 }
 
 TEST_F(SqlitePreferencesTest, RefusesASecondCopy) {

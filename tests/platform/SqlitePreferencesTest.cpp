@@ -220,7 +220,8 @@ TEST_F(SqlitePreferencesTest, MovesAFileWhosePrefsAreNotOurTableToANewOneAtTheFi
              {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('level', 4);"
               "CREATE TRIGGER quiet BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END",
               "level"},
-             {"CREATE TABLE prefs(key INTEGER PRIMARY KEY, value); INSERT INTO prefs VALUES(7, 4)", "7"}}) {
+             {"CREATE TABLE prefs(key INTEGER PRIMARY KEY, value); INSERT INTO prefs VALUES(7, 4)", "7"},
+             {"CREATE TABLE preFs(key, value); INSERT INTO preFs VALUES('level', 4)", "level"}}) {
         const fs::path folder = temp.path() / std::to_string(++made);
         fs::create_directory(folder);
         std::ofstream(folder / "prefs.sqlite3").flush();

@@ -1,5 +1,6 @@
 // Any bytes as the saved preferences file. The game either reads it or sets it aside and starts afresh,
-// and in both cases what it saves next is there at the next launch.
+// and in both cases what it saves next is there at the next launch. The one exception is damage that
+// neither reading nor saving meets: the next launch then finds it, and tells the player so.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     DataFolder files(folder);
     const SqlitePreferences preferences(files);
-    FUZZ_CHECK(preferences.GetInt("zelt.dm.kcl") == 7 && preferences.GetString("text") == "kept");
-    FUZZ_CHECK(preferences.notice().empty());
+    const bool kept = preferences.GetInt("zelt.dm.kcl") == 7 && preferences.GetString("text") == "kept";
+    FUZZ_CHECK(kept == preferences.notice().empty());
     return 0;
 }

@@ -93,7 +93,15 @@ SqlitePreferences::~SqlitePreferences() {
 
 void SqlitePreferences::Load() {
     Database database = Database::ForReading(_file);
-    const Database::Statement table = database.Prepare("SELECT 1 FROM sqlite_schema WHERE name = 'prefs'");
+    // A file that might refuse every save keeps what it holds until the first one, which sets it aside and
+    // writes everything to a new file. Names of tables are the same in any letter case.
+    if (!HoldsOnlyOurTable(database) || AsksForALaterWriter(_file)) {
+        _damaged = true;
+        DeviceLog::Warning(
+            fmt::format("{} is not as the game writes it: progress moves to a new file", _file.string()));
+    }
+    const Database::Statement table =
+        database.Prepare("SELECT 1 FROM sqlite_schema WHERE name = 'prefs' COLLATE NOCASE");
     if (!Database::Step(table)) return;
 
     Values values;
@@ -112,14 +120,6 @@ void SqlitePreferences::Load() {
         }
     }
     Adopt(std::move(values));
-
-    // A file that might refuse every save keeps what it holds until the first one, which sets it aside and
-    // writes everything to a new file.
-    if (!HoldsOnlyOurTable(database) || AsksForALaterWriter(_file)) {
-        _damaged = true;
-        DeviceLog::Warning(
-            fmt::format("{} is not as the game writes it: progress moves to a new file", _file.string()));
-    }
 }
 
 void SqlitePreferences::Connect() {

@@ -16,10 +16,21 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict)
 endif()
 
+# Every library is instrumented for the fuzzer, which only its own targets link.
+if(BRIVOLT_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "BRIVOLT_FUZZ needs clang: CXX=clang++ CC=clang cmake ...")
+    endif()
+    if(NOT BRIVOLT_SANITIZE)
+        set(BRIVOLT_SANITIZE address,undefined)
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(BRIVOLT_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1 -DNDEBUG")
     add_compile_options(-fsanitize=${BRIVOLT_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer
-                        -Wno-maybe-uninitialized)
+                        $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_link_options(-fsanitize=${BRIVOLT_SANITIZE})
 endif()
 

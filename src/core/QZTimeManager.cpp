@@ -1,5 +1,4 @@
-// An SNTP request is 48 bytes, all zero but the first. Of the answer only the transmit time counts: at
-// offset 40, the whole seconds since 1900 as a big-endian 32-bit number.
+// An SNTP request is 48 bytes, all zero but the first.
 #include "core/QZTimeManager.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include <optional>
 
 #include "core/QZSecurePlayerPrefs.h"
+#include "core/SntpAnswer.h"
 #include "platform/Clock.h"
 #include "platform/Config.h"
 #include "platform/Strings.h"
@@ -17,9 +17,7 @@ namespace {
 
 constexpr std::chrono::milliseconds SERVER_TIMEOUT{200};
 constexpr uint16_t kSntpPort = 123;
-constexpr std::array<uint8_t, 48> kSntpRequest = {0x1B};  // no leap warning, version 3, client
-constexpr size_t kTransmitSecondsOffset = 40;
-constexpr int64_t kSecondsFrom1900To1970 = 2'208'988'800;
+constexpr std::array<uint8_t, kSntpPacketSize> kSntpRequest = {0x1B};  // no leap warning, version 3, client
 
 constexpr const char* kLatestNetworkTimeKey = "pelm.tm.kdt";
 
@@ -43,14 +41,7 @@ std::optional<int> AskForUnixTime(std::string_view server) {
     if (!port) return std::nullopt;
     const auto answer =
         Service<Udp>().Exchange(std::string(server.substr(0, colon)), *port, kSntpRequest, SERVER_TIMEOUT);
-    if (!answer || answer->size() < kSntpRequest.size()) return std::nullopt;
-
-    int64_t seconds = 0;
-    for (const uint8_t byte : std::span(*answer).subspan(kTransmitSecondsOffset, 4))
-        seconds = seconds << 8 | byte;
-    // A server that does not know the time sends zeros.
-    if (seconds <= kSecondsFrom1900To1970) return std::nullopt;
-    return static_cast<int>(seconds - kSecondsFrom1900To1970);
+    return answer ? ReadSntpAnswer(*answer) : std::nullopt;
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
+#include <array>
 #include <csignal>
 #include <fstream>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/desktop/DataFolder.h"
+#include "platform/desktop/Database.h"
 #include "platform/desktop/SqlitePreferences.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -204,6 +208,102 @@ TEST_F(SqlitePreferencesTest, SetsAsideEveryFileThatIsNotADatabase) {
         std::ifstream(temp.path() / kept) >> content;
         EXPECT_EQ(content, kept);
     }
+}
+
+// Such a file reads well, and then refuses or swallows every save: progress would never be saved again.
+TEST_F(SqlitePreferencesTest, MovesAFileWhosePrefsAreNotOurTableToANewOneAtTheFirstSave) {
+    int made = 0;
+    for (const auto& [schema, key] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"CREATE TABLE t(key, value); INSERT INTO t VALUES('level', 4); CREATE VIEW prefs AS SELECT * "
+              "FROM t",
+              "level"},
+             {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('level', 4);"
+              "CREATE TRIGGER quiet BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END",
+              "level"},
+             {"CREATE TABLE prefs(key INTEGER PRIMARY KEY, value); INSERT INTO prefs VALUES(7, 4)", "7"},
+             {"CREATE TABLE preFs(key, value); INSERT INTO preFs VALUES('level', 4)", "level"}}) {
+        const fs::path folder = temp.path() / std::to_string(++made);
+        fs::create_directory(folder);
+        std::ofstream(folder / "prefs.sqlite3").flush();
+        Database::ForWriting(folder / "prefs.sqlite3").Execute(schema);
+
+        Launch(folder).prefs.SetInt("gems", 3);
+        const Launch next(folder);
+        EXPECT_EQ(next.prefs.GetInt(key), 4) << schema;
+        EXPECT_EQ(next.prefs.GetInt("gems"), 3) << schema;
+        EXPECT_TRUE(fs::exists(folder / "prefs.sqlite3.damaged")) << schema;
+    }
+}
+
+/// Fills the pages of the named table or index with noise.
+void DamagePages(const fs::path& file, const char* name) {
+    int page = 0;
+    int pageSize = 0;
+    {
+        Database database = Database::ForReading(file);
+        const auto root = database.Prepare(
+            fmt::format("SELECT rootpage FROM sqlite_schema WHERE name = '{}'", name).c_str());
+        Database::Step(root);
+        page = sqlite3_column_int(root.get(), 0);
+        const auto size = database.Prepare("PRAGMA page_size");
+        Database::Step(size);
+        pageSize = sqlite3_column_int(size.get(), 0);
+    }
+    std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+    bytes.seekp(static_cast<std::streamoff>(page - 1) * pageSize);
+    bytes << std::string(pageSize, '\x5A');
+}
+
+// SQLite would only read it.
+TEST_F(SqlitePreferencesTest, MovesAFileThatAsksForALaterWayOfWritingToANewOneAtTheFirstSave) {
+    Launch(temp.path()).prefs.SetInt("level", 4);
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(18).put('\x41');
+
+    Launch(temp.path()).prefs.SetInt("gems", 3);
+    const Launch next(temp.path());
+    EXPECT_EQ(next.prefs.GetInt("level"), 4);
+    EXPECT_EQ(next.prefs.GetInt("gems"), 3);
+    EXPECT_TRUE(fs::exists(temp.path() / "prefs.sqlite3.damaged"));
+}
+
+// Reading never touches the index of the keys, so its damage shows only once the game saves.
+TEST_F(SqlitePreferencesTest, AFileFoundDamagedBySavingIsSetAsideAtOnceAndGetsEverything) {
+    Launch(temp.path()).prefs.SetInt("level", 4);
+    DamagePages(file, "sqlite_autoindex_prefs_1");
+    {
+        Launch launch(temp.path());
+        EXPECT_EQ(launch.prefs.GetInt("level"), 4);
+        launch.prefs.SetInt("gems", 3);
+    }  // quits with no later try
+
+    const Launch next(temp.path());
+    EXPECT_EQ(next.prefs.GetInt("level"), 4);
+    EXPECT_EQ(next.prefs.GetInt("gems"), 3);
+    EXPECT_TRUE(fs::exists(temp.path() / "prefs.sqlite3.damaged"));
+}
+
+// The first entry of the file's list of tables gets a length of 2^64 - 1. In a file of small pages, which
+// another SQLite program may have written, SQLite answers that with "out of memory".
+TEST_F(SqlitePreferencesTest, SetsAsideAFileThatAsksForMoreMemoryThanThereIs) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database,
+                 "PRAGMA page_size = 512; CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                 "INSERT INTO prefs VALUES('level', 4)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    {
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        std::array<unsigned char, 2> firstCell{};
+        bytes.seekg(108).read(reinterpret_cast<char*>(firstCell.data()), firstCell.size());
+        bytes.seekp(firstCell[0] << 8 | firstCell[1]) << std::string(9, '\xFF');
+    }
+    {
+        Launch launch(temp.path());
+        EXPECT_THAT(launch.prefs.notice(), HasSubstr("prefs.sqlite3.damaged"));
+        launch.prefs.SetInt("gems", 3);
+    }
+    EXPECT_EQ(Launch(temp.path()).prefs.GetInt("gems"), 3);
 }
 
 TEST_F(SqlitePreferencesTest, RefusesASecondCopy) {

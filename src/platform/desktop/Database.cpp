@@ -25,8 +25,10 @@ std::string UriOf(const std::filesystem::path& file) {
 DatabaseError::DatabaseError(int code) : std::runtime_error(sqlite3_errstr(code)), _code(code) {}
 
 bool DatabaseError::IsDamage() const {
-    // Our statements never change, so a plain error means that the table is not ours.
-    return _code == SQLITE_NOTADB || _code == SQLITE_CORRUPT || _code == SQLITE_ERROR;
+    // Our statements never change, so a plain error means that the table is not ours. A damaged length in
+    // the file can ask for more memory than there is, and a game that short of memory would not run at all.
+    return _code == SQLITE_NOTADB || _code == SQLITE_CORRUPT || _code == SQLITE_ERROR ||
+           _code == SQLITE_NOMEM || _code == SQLITE_TOOBIG;
 }
 
 Database::Database(const std::string& name, int flags, const char* fileSystem)

@@ -3,7 +3,9 @@
 
 #include "platform/desktop/SqlitePreferences.h"
 
+#include <array>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <utility>
 
@@ -19,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "prefs.sqlite3";
+// As SQLite keeps it, without the "IF NOT EXISTS" that it was made with.
+constexpr const char* kTableSchema = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
 
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -41,6 +45,28 @@ void Bind(sqlite3_stmt* statement, int place, const std::string& value) {
     sqlite3_bind_text64(statement, place, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+/// SQLite only reads a file whose header asks for a later way of writing than it knows. It writes 1, or 2
+/// in write-ahead mode, at offset 18.
+bool AsksForALaterWriter(const fs::path& file) {
+    std::array<char, 19> header{};
+    std::ifstream(file, std::ios::binary).read(header.data(), header.size());
+    return static_cast<unsigned char>(header[18]) > 2;
+}
+
+/// Anything but our table and its index, such as a trigger, a view or a table of that name made otherwise,
+/// could refuse or swallow every save.
+bool HoldsOnlyOurTable(Database& database) {
+    const Database::Statement objects = database.Prepare("SELECT type, name, sql FROM sqlite_schema");
+    while (Database::Step(objects)) {
+        const std::string type = TextAt(objects.get(), 0);
+        const std::string name = TextAt(objects.get(), 1);
+        const bool ours = (type == "table" && name == "prefs" && TextAt(objects.get(), 2) == kTableSchema) ||
+                          (type == "index" && name == "sqlite_autoindex_prefs_1");
+        if (!ours) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(DataFolder& folder) : _folder(folder), _file(folder.path() / kFileName) {
@@ -58,7 +84,7 @@ SqlitePreferences::SqlitePreferences(DataFolder& folder) : _folder(folder), _fil
         DeviceLog::Error(fmt::format("{}: {}. {}", _file.string(), error.what(), _notice));
     }
     // Making the file waits for the disk, which is better done now than in a frame.
-    Attempt([this] { Connect(); });
+    if (!_damaged) Attempt([this] { Connect(); });
 }
 
 SqlitePreferences::~SqlitePreferences() {
@@ -67,7 +93,15 @@ SqlitePreferences::~SqlitePreferences() {
 
 void SqlitePreferences::Load() {
     Database database = Database::ForReading(_file);
-    const Database::Statement table = database.Prepare("SELECT 1 FROM sqlite_schema WHERE name = 'prefs'");
+    // A file that might refuse every save keeps what it holds until the first one, which sets it aside and
+    // writes everything to a new file. Names of tables are the same in any letter case.
+    if (!HoldsOnlyOurTable(database) || AsksForALaterWriter(_file)) {
+        _damaged = true;
+        DeviceLog::Warning(
+            fmt::format("{} is not as the game writes it: progress moves to a new file", _file.string()));
+    }
+    const Database::Statement table =
+        database.Prepare("SELECT 1 FROM sqlite_schema WHERE name = 'prefs' COLLATE NOCASE");
     if (!Database::Step(table)) return;
 
     Values values;
@@ -139,14 +173,22 @@ fs::path SqlitePreferences::SetAside() {
 
 bool SqlitePreferences::Attempt(const std::function<void()>& writing) {
     std::string reason;
-    try {
-        writing();
-        return true;
-    } catch (const DatabaseError& error) {
-        _damaged = _damaged || error.IsDamage();
-        reason = error.what();
-    } catch (const fs::filesystem_error& error) {
-        reason = error.code().message();
+    // Damage found by writing is set aside at once, and the writing done again on a new file: reading
+    // does not touch every page, and a later try would come too late for a game that is quitting.
+    for (bool first = true;; first = false) {
+        try {
+            writing();
+            return true;
+        } catch (const DatabaseError& error) {
+            reason = error.what();
+            const bool foundDamage = !_damaged && error.IsDamage();
+            _damaged = _damaged || error.IsDamage();
+            _database.reset();
+            if (foundDamage && first) continue;
+        } catch (const fs::filesystem_error& error) {
+            reason = error.code().message();
+        }
+        break;
     }
 
     _database.reset();  // which rolls back what was begun

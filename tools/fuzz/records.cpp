@@ -82,7 +82,7 @@ void CheckActivations(MemoryPreferences& preferences, std::string_view text) {
     FUZZ_CHECK(store.LoadActivationRecords().back().HasSentReg);
 }
 
-/// The reader's own quick scan must judge a text as the general parser does.
+/// The records' reader must judge a text as the general parser does.
 void CheckJudgement(std::string_view text) {
     constexpr std::string_view kMembers[] = {"seed"};
     const bool read = ReadRecords(text, kMembers, [](auto) {});

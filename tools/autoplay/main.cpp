@@ -31,8 +31,9 @@ std::string Row(int number, const std::string& name, const std::vector<Result>& 
         shotsLeft += result.shotsLeft;
     }
     const std::string leftOver = wins ? fmt::format("{:.1f}", static_cast<double>(shotsLeft) / wins) : "-";
-    std::string row = fmt::format("| {:>3} | {:<14} | {:>2}/{:<2} | {:>9.1f} | {:>9} |", number, name, wins,
-                                  aimed.size(), static_cast<double>(shots) / aimed.size(), leftOver);
+    std::string row =
+        fmt::format("| {:>3} | {:<14} | {:>2}/{:<2} | {:>9.1f} | {:>9} |", number, name, wins, aimed.size(),
+                    static_cast<double>(shots) / static_cast<double>(aimed.size()), leftOver);
     if (searched) {
         row += searched->won ? fmt::format(" won, {} shots, {} left |", searched->shots, searched->shotsLeft)
                              : fmt::format(" lost after {} shots |", searched->shots);

@@ -169,7 +169,8 @@ KillFigures Kills(std::uint64_t seed, int kills, std::ostream& progress) {
     for (int round = 0; round < kills; ++round) {
         const std::uint64_t playSeed = dice();
         // Now and then within the first frames, where the launch itself is cut short.
-        const std::int64_t at = dice() % 8 == 0 ? 1 + dice() % 5 : 1 + dice() % kMostFrames;
+        const auto at =
+            static_cast<std::int64_t>(dice() % 8 == 0 ? 1 + dice() % 5 : 1 + dice() % kMostFrames);
         // Half of the kills come right after progress has changed, when it may not be saved yet.
         const bool afterChange = dice() % 2 == 0;
         const auto delay = std::chrono::microseconds(dice() % (afterChange ? 300 : 3000));

@@ -161,7 +161,7 @@ void RandomPlay::Throw() {
     Frame();
     const int steps = Between(1, 12);
     for (int step = 1; step <= steps; ++step) {
-        driver.Move(from + (to - from) * (static_cast<float>(step) / steps));
+        driver.Move(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
         Frame();
     }
     Frames(Between(0, 60));  // the pistols fire while they are held

@@ -27,8 +27,8 @@ constexpr int kStartScreenSlack = 40;
 // The heap in use may grow while caches fill; what grows without end reaches this soon enough. The threads
 // that ask the assignment service leave the heap's reserve in pieces, so resident memory may grow further,
 // and under the sanitizers, which keep freed memory aside for a while, much further.
-constexpr long kMostHeapKiBGrowth = 32 * 1024;
-constexpr long kMostKiBGrowth = 512 * 1024;
+constexpr long kMostHeapKiBGrowth = 32L * 1024;
+constexpr long kMostKiBGrowth = 512L * 1024;
 
 /// What the heap hands out now, without what it keeps in reserve; the sanitizers' heap tells nothing here.
 long HeapKiB() {
@@ -75,10 +75,11 @@ public:
         }
         CheckButtonsInside(now);
         CheckPlayStarts(now);
-        _ledger->Check(now);
-        _figures.earned = _earned + _ledger->earned();
-        _figures.spent = _spent + _ledger->spent();
-        _figures.wins = _wins + _ledger->wins();
+        Ledger& ledger = _ledger.value();
+        ledger.Check(now);
+        _figures.earned = _earned + ledger.earned();
+        _figures.spent = _spent + ledger.spent();
+        _figures.wins = _wins + ledger.wins();
         _figures.highestLevel = std::max(_figures.highestLevel, now.level);
         CheckObjects(now);
         const std::string onTop = now.popups.empty() ? "" : now.popups.front();
@@ -88,9 +89,10 @@ public:
     }
 
     void EndInstall() {
-        _earned += _ledger->earned();
-        _spent += _ledger->spent();
-        _wins += _ledger->wins();
+        const Ledger& ledger = _ledger.value();
+        _earned += ledger.earned();
+        _spent += ledger.spent();
+        _wins += ledger.wins();
     }
 
 private:
@@ -131,7 +133,9 @@ private:
         if (now.state != "Logo" || !now.popups.empty() || now.alert) return;
         if (_figures.firstStartScreenObjects == 0) _figures.firstStartScreenObjects = now.objects;
         _figures.mostStartScreenObjects = std::max(_figures.mostStartScreenObjects, now.objects);
-        if (now.objects > _figures.firstStartScreenObjects * kStartScreenGrowth + kStartScreenSlack) {
+        const float allowed =
+            static_cast<float>(_figures.firstStartScreenObjects) * kStartScreenGrowth + kStartScreenSlack;
+        if (static_cast<float>(now.objects) > allowed) {
             throw Fault(fmt::format("the start screen holds {} live objects, where it held {} at first",
                                     now.objects, _figures.firstStartScreenObjects));
         }

@@ -15,7 +15,9 @@
 #include "soak/Kills.h"
 #include "soak/Soak.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     using namespace brivolt::soak;
     CLI::App app("Plays Brivolt at random for a long time and checks it all along.");
     Settings settings;
@@ -58,6 +60,19 @@ int main(int argc, char** argv) {
         }
     } catch (const Fault& fault) {
         std::cerr << "fault: " << fault.what() << std::endl;
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Anything else that goes wrong, such as a game that cannot start, ends the run with its reason.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "brivolt-soak: " << error.what() << std::endl;
         return 1;
     }
 }

@@ -1,7 +1,7 @@
 // Loaded into a program with LD_PRELOAD, it writes down when the program first showed a picture: the
 // CLOCK_MONOTONIC seconds of its first SDL_GL_SwapWindow, in the file that BRIVOLT_FIRST_PICTURE names.
 
-#define _GNU_SOURCE
+#define _GNU_SOURCE  // NOLINT(bugprone-reserved-identifier): glibc's own switch, for RTLD_NEXT
 #include <dlfcn.h>
 #include <stdio.h>
 #include <stdlib.h>

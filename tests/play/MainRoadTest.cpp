@@ -1,6 +1,3 @@
-
-#include <fstream>
-
 #include <gmock/gmock.h>
 
 #include "core/DataManager.h"
@@ -9,37 +6,12 @@
 #include "game/GameController.h"
 #include "game/aiming/GooLineController.h"
 #include "game/levels/LevelController.h"
-#include "platform/desktop/SystemInfo.h"
 #include "support/Game.h"
 #include "support/UseLoadout.h"
 #include "support/WinByAimingAtLamps.h"
 
 namespace brivolt {
 namespace {
-
-/// The build's assets with a levels list of our own, or none.
-class AssetsWithLevelsList {
-public:
-    explicit AssetsWithLevelsList(const std::optional<std::string>& list) {
-        LinkAllBut(SystemInfo::AssetsFolder(), _folder.path(), "levels");
-        std::filesystem::create_directory(_folder.path() / "levels");
-        LinkAllBut(SystemInfo::AssetsFolder() / "levels", _folder.path() / "levels", "levelsList.txt");
-        if (list) std::ofstream(_folder.path() / "levels/levelsList.txt") << *list;
-    }
-
-    const std::filesystem::path& path() const { return _folder.path(); }
-
-private:
-    static void LinkAllBut(const std::filesystem::path& from, const std::filesystem::path& to,
-                           std::string_view except) {
-        for (const auto& entry : std::filesystem::directory_iterator(from)) {
-            const auto name = entry.path().filename();
-            if (name != except) std::filesystem::create_symlink(entry.path(), to / name);
-        }
-    }
-
-    TempFolder _folder;
-};
 
 TEST(MainRoad, ANewPlayerWinsTheFirstLevelAndComesBackToTheSecond) {
     Game game;
@@ -87,8 +59,7 @@ TEST(MainRoad, ABrokenLevelsListStopsTheGameWithTheProgressAsItWas) {
     };
     for (const auto& [list, reason] : cases) {
         SCOPED_TRACE(reason);
-        const AssetsWithLevelsList assets(list);
-        Game game({.level = 1, .gems = 7, .streak = 1, .assets = assets.path()});
+        Game game({.level = 1, .gems = 7, .streak = 1, .changedAssets = {{"levels/levelsList.txt", list}}});
         EXPECT_THAT([&] { game.StartLevel(); },
                     testing::ThrowsMessage<AssetError>(testing::HasSubstr(reason)));
 
@@ -103,8 +74,7 @@ TEST(MainRoad, ABrokenLevelsListStopsTheGameWithTheProgressAsItWas) {
 
 TEST(MainRoad, PastTheEndOfTheListLevelsComeBackByTheirSeed) {
     const auto played = [](const std::string& list, int level) {
-        const AssetsWithLevelsList assets(list);
-        Game game({.level = level, .assets = assets.path()});
+        Game game({.level = level, .changedAssets = {{"levels/levelsList.txt", list}}});
         game.StartLevel();
         const GameController& controller = *GameController::Instance();
         return std::pair(controller.levelController()->Object().Name(),

@@ -106,7 +106,8 @@ TEST(WeaponTutorial, AStrictStepHoldsTheAimingLineUntilTheShurikenIsPickedInTheS
 
 TEST(WeaponTutorial, AStrictStepWithoutItsShaderIsTaughtAsAGentleOne) {
     AssignmentPeer peer;
-    ServedGame game(peer.url(), {.level = 1, .missingAssets = {"Shaders/TutorialSpotlight.glsl"}});
+    ServedGame game(peer.url(),
+                    {.level = 1, .changedAssets = {{"Shaders/TutorialSpotlight.glsl", std::nullopt}}});
     AwaitStrictTutorial(game);
     game.RunUntilPlayable();
     game.RunFor(1);

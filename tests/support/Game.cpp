@@ -1,6 +1,7 @@
 #include "support/Game.h"
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -34,17 +35,21 @@ void SaveProgress(const std::filesystem::path& path, const Game::Options& option
     if (options.saved) options.saved(saved);
 }
 
-/// The build's assets, as links, but for those that are missing.
-void CopyAssetsWithout(const std::vector<std::string>& missing, const std::filesystem::path& to) {
+/// The build's assets, as links, but for those that are changed.
+void LinkAssetsChanging(const std::map<std::string, std::optional<std::string>>& changed,
+                        const std::filesystem::path& to) {
     const std::filesystem::path from = SystemInfo::AssetsFolder();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
         const std::filesystem::path relative = entry.path().lexically_relative(from);
-        if (std::ranges::count(missing, relative.generic_string()) > 0) continue;
+        if (changed.contains(relative.generic_string())) continue;
         if (entry.is_directory()) {
             std::filesystem::create_directory(to / relative);
         } else {
             std::filesystem::create_symlink(entry.path(), to / relative);
         }
+    }
+    for (const auto& [file, text] : changed) {
+        if (text) std::ofstream(to / file) << *text;
     }
 }
 
@@ -58,14 +63,13 @@ Game::Game(const Options& options)
               .seed = options.seed,
               .unixSeconds = options.clock,
               .preferredLocales = options.locales,
-              .audio = options.audio,
-              .assets = options.assets} {
+              .audio = options.audio} {
     _launch.config.standIns.reachable = true;
     _launch.config.standIns.haptics = true;
     ApplyConfigText(_launch.config, options.config, "the test's configuration");
     SaveProgress(_folder.path(), options);
-    if (!options.missingAssets.empty()) {
-        CopyAssetsWithout(options.missingAssets, _assets.path());
+    if (!options.changedAssets.empty()) {
+        LinkAssetsChanging(options.changedAssets, _assets.path());
         _launch.assets = _assets.path();
     }
     _driver.emplace(_launch);

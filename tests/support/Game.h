@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <source_location>
 #include <string>
@@ -34,9 +35,9 @@ public:
         /// Leaves a new player's first daily reward to open on the start screen. Otherwise it has been taken.
         bool firstReward = false;
         AudioOutput* audio = nullptr;  // an Ear or an AudioRecorder
-        std::filesystem::path assets;  // in place of the build's
-        /// Files below the assets folder, such as "Shaders/Blur.glsl", that this installation lacks.
-        std::vector<std::string> missingAssets;
+        /// Files below the build's assets folder, such as "levels/levelsList.txt", each with a text of its
+        /// own, or with none for a file that this installation lacks.
+        std::map<std::string, std::optional<std::string>> changedAssets;
     };
 
     using Where = std::source_location;

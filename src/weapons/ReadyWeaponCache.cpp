@@ -1,5 +1,6 @@
 #include "weapons/ReadyWeaponCache.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/scene/Scene.h"
@@ -51,6 +52,9 @@ bool ReadyWeaponCache::TryReturnUnused(WeaponType weaponType, SceneObject* insta
     // The aiming line may be popping in or out, and its scale must not stick to the weapon.
     instance->SetParent(nullptr, Keep::Local);
     queue->second.emplace_back(instance);
+    // One made from the template when none was ready is the cache's to destroy from now on.
+    if (std::ranges::find(_all, instance, &Handle<SceneObject>::Get) == _all.end())
+        _all.emplace_back(instance);
     return true;
 }
 

@@ -18,7 +18,8 @@ public:
     /// Null when none is ready.
     SceneObject* Take(WeaponType weaponType, Vec3 position, float rotation, SceneObject* parent);
 
-    /// Refuses a weapon whose projectiles have been thrown.
+    /// Refuses a weapon whose projectiles have been thrown. One it takes is destroyed with the rest, even if
+    /// it was made elsewhere.
     bool TryReturnUnused(WeaponType weaponType, SceneObject* instance);
 
     /// Destroys the objects that were taken too.
@@ -26,7 +27,7 @@ public:
 
 private:
     std::map<WeaponType, std::deque<Handle<SceneObject>>> _ready;
-    std::vector<Handle<SceneObject>> _all;
+    std::vector<Handle<SceneObject>> _all;  // made or taken back since the last disposal
 };
 
 }  // namespace brivolt

@@ -8,6 +8,7 @@
 #include "services/device/AlertMessenger.h"
 #include "support/Game.h"
 #include "support/UseLoadout.h"
+#include "weapons/BulletArrowController.h"
 #include "weapons/BulletCrossbowController.h"
 #include "weapons/PistolController.h"
 
@@ -151,6 +152,20 @@ TEST_F(ShotCycle, ADragBegunAsTheLineLeavesDoesNotThrowABoughtShot) {
     game.RunFor(0.5f);
     EXPECT_EQ(Shots(Bomb), 2u);
     EXPECT_TRUE(game.Look().playable);
+}
+
+TEST_F(ShotCycle, AWeaponMadeWhenNoneWasReadyAndPutBackUnthrownIsGoneAfterTheLevel) {
+    Start({{Arrows, 1}, {Ball, 1}});
+    Controller().AddExtraBullets(Arrows, 1, false);
+    game.Throw({1, 0.5f});
+    // The second arrows are made from the template, as the level readied only one.
+    Controller().SetActiveWeaponType(Ball);
+    EXPECT_EQ(game.Look().weapon, "Ball");
+
+    UseLoadout(kLevel, {{Ball, 1}});
+    Controller().SetGameState(GameState::Game, 0);
+    game.RunUntilPlayable();
+    EXPECT_THAT(Scene::Root().FindComponentsBelow<BulletArrowController>(), testing::IsEmpty());
 }
 
 TEST_F(ShotCycle, ExtraShotsNeverWrapAround) {

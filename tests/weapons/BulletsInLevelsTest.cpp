@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/RandomGenerator.h"
+#include "engine/scene/Scene.h"
 #include "support/WorldTest.h"
 #include "weapons/BulletsInLevels.h"
 #include "weapons/ReadyWeaponCache.h"
@@ -133,6 +134,23 @@ TEST_F(ReadyWeapons, AreMadeOnePerShotAndTakenBackOnlyUnthrown) {
     first->Destroy();
     EXPECT_EQ(cache.Take(Ball, {}, 0, nullptr), second);
     EXPECT_FALSE(cache.Take(Ball, {}, 0, nullptr));
+}
+
+TEST_F(ReadyWeapons, OneMadeWhenNoneWasReadyAndTakenBackIsDestroyedWithTheRest) {
+    ReadyWeaponCache cache;
+    cache.Prepare({{Arrows, 1}});
+    const Handle<SceneObject> ready = cache.Take(Arrows, {}, 0, nullptr);
+    const Handle<SceneObject> made =
+        Scene::Instantiate(*BulletsInLevels::Instance().GetWeaponTemplate(Arrows));
+    EXPECT_TRUE(cache.TryReturnUnused(Arrows, made));
+    EXPECT_TRUE(cache.TryReturnUnused(Arrows, ready));
+    EXPECT_EQ(cache.Take(Arrows, {}, 0, nullptr), made);
+    EXPECT_TRUE(cache.TryReturnUnused(Arrows, made));
+
+    cache.DisposeAll();
+    Step();
+    EXPECT_FALSE(made);
+    EXPECT_FALSE(ready);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "remote_assignment/RecordReader.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -15,8 +16,12 @@ using RecordCallback = std::function<void(std::span<const json>)>;
 
 class RecordEvents final : public json::json_sax_t {
 public:
-    RecordEvents(std::span<const std::string_view> members, RecordCallback onRecord)
-        : _members(members), _onRecord(std::move(onRecord)), _values(members.size()) {}
+    explicit RecordEvents(std::span<const std::string_view> members)
+        : _members(members), _values(members.size()) {}
+
+    /// The values of each record kept, one record after another.
+    std::span<const json> Kept() const { return _kept; }
+    size_t KeptCount() const { return _keptCount; }
 
     bool null() override { return Value(nullptr); }
     bool boolean(bool value) override { return Value(value); }
@@ -28,7 +33,14 @@ public:
     bool parse_error(size_t, const std::string&, const json::exception&) override { return false; }
 
     bool key(std::string& name) override {
-        if (IsIn(kStore)) _keyIsRecords = name == "records";
+        if (IsIn(kStore)) {
+            _keyIsRecords = name == "records";
+            // Of a member given twice, the last one counts.
+            if (_keyIsRecords) {
+                _kept.clear();
+                _keptCount = 0;
+            }
+        }
         if (IsIn(kRecord)) {
             const auto found = std::ranges::find(_members, name);
             _member = found == _members.end() ? nullptr : &_values[found - _members.begin()];
@@ -40,8 +52,12 @@ public:
 
     bool end_object() override {
         if (IsIn(kRecord)) {
-            _onRecord(_values);
+            if (!_tooDeep) {
+                std::ranges::move(_values, std::back_inserter(_kept));
+                ++_keptCount;
+            }
             std::ranges::fill(_values, nullptr);
+            _tooDeep = false;
         }
         return Leave();
     }
@@ -59,9 +75,12 @@ private:
 
     bool IsIn(Level level) const { return _depth == level && _expectedDepth == level; }
 
+    /// Depth costs no more than the record it is in: a record nested deeper than any other text may be is
+    /// damaged, and whatever is that deep outside the records is passed over like all a store does not have.
     bool Enter(bool expected) {
         if (expected) ++_expectedDepth;
-        return ++_depth <= kMaxJsonDepth;
+        if (++_depth > kMaxJsonDepth && _expectedDepth >= kRecord) _tooDeep = true;
+        return true;
     }
 
     bool Leave() {
@@ -77,10 +96,12 @@ private:
     }
 
     std::span<const std::string_view> _members;
-    RecordCallback _onRecord;
-    std::vector<json> _values;
+    std::vector<json> _values;  // of the record at hand
+    std::vector<json> _kept;
+    size_t _keptCount = 0;
     json* _member = nullptr;
     bool _keyIsRecords = false;
+    bool _tooDeep = false;
     int _depth = 0;
     int _expectedDepth = 0;  // falls behind _depth inside anything that a store does not have
 };
@@ -89,8 +110,11 @@ private:
 
 bool ReadRecords(std::string_view text, std::span<const std::string_view> members,
                  const RecordCallback& onRecord) {
-    RecordEvents events(members, onRecord);
-    return json::sax_parse(text, &events);
+    RecordEvents events(members);
+    if (!json::sax_parse(text, &events)) return false;
+    for (size_t index = 0; index < events.KeptCount(); ++index)
+        onRecord(events.Kept().subspan(index * members.size(), members.size()));
+    return true;
 }
 
 }  // namespace brivolt::QZ

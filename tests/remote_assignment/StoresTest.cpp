@@ -60,16 +60,17 @@ TEST(AssignmentStore, DamageYieldsFewerRecords) {
         return summary;
     };
     const std::string good = R"({"nodeName":"a","seed":1})";
-    const std::string deep = std::string(70, '[') + std::string(70, ']');
+    const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string deep = nested(70);
     for (const std::string& text :
          {std::string(), "[" + good + "]", R"({"records":)" + good + "}", R"({"records":[)" + good + ",",
-          R"({"other":{"records":[)" + good + "]}}", R"({"records":[)" + good + "," + deep + "]}",
+          R"({"other":{"records":[)" + good + "]}}", R"({"records":[)" + good + R"(],"records":5})",
           R"({"records":[)" + good + "]} x", R"({"records":[)" + good + R"(,{"nodeName":"b","seed":01}]})",
           R"({"records":[)" + good + R"(,{"nodeName":"b\x"}]})"}) {
         EXPECT_EQ(read(text), "") << text;
     }
 
-    const std::pair<const char*, const char*> records[] = {
+    const std::pair<std::string, const char*> records[] = {
         {R"({"nodeName":"a","seed":0},{"nodeName":"a","seed":-1},{"seed":1},7,[{"nodeName":"a","seed":1}])",
          ""},
         {R"({"nodeName":"a","seed":4294967296},{"nodeName":"a","seed":1e30},{"nodeName":"a"})", ""},
@@ -78,10 +79,17 @@ TEST(AssignmentStore, DamageYieldsFewerRecords) {
         {R"({"nodeName":"a","seed":1,"variantIndex":1e30,"extra":{"seed":2,"x":[3]}})", "a 1 -1 false;"},
         {R"({"nodeName":"a","seed":1} , {"nodeName":"\u00e9\"","seed":2,"variantIndex":-0})",
          "a 1 -1 false;\u00e9\" 2 0 false;"},
+        // Nested deeper than any other text may be: only the record that holds it is lost.
+        {R"({"nodeName":"a","seed":1},{"nodeName":"b","seed":2,"extra":)" + nested(62) + "}," + deep +
+             R"(,{"nodeName":"c","seed":3,"extra":)" + nested(61) + "}",
+         "a 1 -1 false;c 3 -1 false;"},
     };
     for (const auto& [text, expected] : records) {
         EXPECT_EQ(read(fmt::format(R"({{"records":[{}]}})", text)), expected) << text;
     }
+    EXPECT_EQ(read(R"({"records":[)" + good + R"(],"records":[{"nodeName":"b","seed":2}]})"),
+              "b 2 -1 false;");
+    EXPECT_EQ(read(R"({"records":[)" + good + "]," + R"("other":)" + deep + "}"), "a 1 -1 false;");
 }
 
 TEST(ActivationStore, ReadsLenientlyAndRepairsTheTextAtTheNextWrite) {

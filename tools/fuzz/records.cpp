@@ -1,5 +1,6 @@
 // Any text as the stored records of the assignment client: read, written back and read again, the
 // records stay as they were written, and the stores go on working.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -82,11 +83,23 @@ void CheckActivations(MemoryPreferences& preferences, std::string_view text) {
     FUZZ_CHECK(store.LoadActivationRecords().back().HasSentReg);
 }
 
-/// The records' reader must judge a text as the general parser does.
+/// The records' reader must judge a text as the general parser does, however deep it nests, and find
+/// every object of the "records" that the general parser keeps.
 void CheckJudgement(std::string_view text) {
     constexpr std::string_view kMembers[] = {"seed"};
-    const bool read = ReadRecords(text, kMembers, [](auto) {});
-    FUZZ_CHECK(read == ParseJson(text).has_value() || (read && text.find('\0') != std::string_view::npos));
+    size_t count = 0;
+    const bool read = ReadRecords(text, kMembers, [&](auto) { ++count; });
+    FUZZ_CHECK(read == nlohmann::json::accept(text));
+
+    const auto parsed = ParseJson(text);
+    if (!parsed) return;
+    const nlohmann::json* records =
+        parsed->is_object() && parsed->contains("records") ? &parsed->at("records") : nullptr;
+    size_t objects = 0;
+    if (records && records->is_array())
+        objects =
+            std::ranges::count_if(*records, [](const nlohmann::json& record) { return record.is_object(); });
+    FUZZ_CHECK(count == objects);
 }
 
 }  // namespace

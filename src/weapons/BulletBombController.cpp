@@ -116,6 +116,7 @@ void BulletBombController::Land() {
     }
     face->SetActive(false);
     shadow->SetActive(false);
+    AudioSettings::PlayGameEffect(GameEffect::BombExplosion);
 
     while (splinters && splinters->ChildCount() > 0) {
         SceneObject& splinter = *splinters->Children().back();

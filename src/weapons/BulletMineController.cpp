@@ -25,7 +25,10 @@ void BulletMineController::UpdateActiveBullet(float dt) {
     _timeToExplosion -= dt;
     if (_timeToExplosion > 0) return;
     MarkToDestroy();
-    Explode(HapticPreset::MediumImpact);
+    Explode();
+    AudioSettings::PlayGameEffect(GameEffect::BombExplosion);
+    // After the view's own heavy shake, so that the mine's is the last vibration of the frame.
+    Service<Haptics>().Play(HapticPreset::MediumImpact);
 }
 
 void BulletMineController::LateUpdate(float dt) {

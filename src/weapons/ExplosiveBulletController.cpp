@@ -2,7 +2,6 @@
 
 #include <ranges>
 
-#include "audio/AudioSettings.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Random.h"
@@ -15,7 +14,7 @@ void ExplosiveBulletController::Describe(Fields& fields) {
     fields("blowEffectTemplate", blowEffectTemplate);
 }
 
-SceneObject* ExplosiveBulletController::Explode(HapticPreset haptic) {
+SceneObject* ExplosiveBulletController::Explode(std::optional<HapticPreset> impact) {
     const auto caught = Physics2DQueryUtility::Overlapping(Position(), damageRadius, kAllTargets);
     for (const Collider* collider : caught | std::views::reverse) {
         const Target target(collider);
@@ -27,9 +26,8 @@ SceneObject* ExplosiveBulletController::Explode(HapticPreset haptic) {
             target.BreakLamp(std::nullopt);
         }
     }
-    Service<Haptics>().Play(haptic);
+    if (impact) Service<Haptics>().Play(*impact);
     BulletCollided({}, true);
-    AudioSettings::PlayGameEffect(GameEffect::BombExplosion);
     return AddEffect(blowEffectTemplate, Position(), static_cast<float>(Random::Range(0, 360)));
 }
 

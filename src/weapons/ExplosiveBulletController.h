@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/Haptics.h"
 #include "weapons/BulletController.h"
 
@@ -11,8 +13,9 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    /// Returns the explosion's effect, if there is one.
-    SceneObject* Explode(HapticPreset haptic);
+    /// Breaks and damages all within damageRadius, shakes the view and shows the blast. `impact`, when
+    /// given, vibrates once all is hit and before the view shakes. Returns the blast's effect, if it has one.
+    SceneObject* Explode(std::optional<HapticPreset> impact = std::nullopt);
 
 private:
     const Template* blowEffectTemplate = nullptr;

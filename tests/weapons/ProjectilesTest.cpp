@@ -154,6 +154,28 @@ TEST_F(Projectiles, AMineBreaksTheLampUnderItTwoSecondsAfterItIsDropped) {
     EXPECT_FALSE(lamp.IsActive());
 }
 
+TEST_F(Projectiles, AMinesOwnVibrationComesAfterTheViewsHeavyShakeAndABombsBefore) {
+    const CountingHaptics& haptics = game.driver().haptics();
+    const auto heavy = [&] { return haptics.Count(HapticPreset::HeavyImpact); };
+
+    Throw(Bomb, 90, 0);
+    const SceneObject& underBomb = Lamp(kAnchor + Vec2(0, 5));
+    int before = heavy();
+    game.RunUntil([&] { return !underBomb.IsActive(); });
+    EXPECT_EQ(heavy(), before + 2);
+    RunUntilAllHaveEnded();
+
+    Throw(ChainMine, 90);
+    game.RunUntil([] { return Flying().size() == 2; });
+    const SceneObject& underMine = Lamp(PositionOf(Flying().at(1)));
+    before = heavy();
+    const int medium = haptics.Count(HapticPreset::MediumImpact);
+    game.RunUntil([&] { return !underMine.IsActive(); });
+    EXPECT_EQ(heavy(), before + 1);
+    EXPECT_EQ(haptics.Count(HapticPreset::MediumImpact), medium + 1);
+    EXPECT_EQ(haptics.Last(), HapticPreset::MediumImpact);
+}
+
 TEST_F(Projectiles, ABoomerangCurvesBackOverTheMiddle) {
     for (const float side : {1.0f, -1.0f}) {
         Throw(Boomerang, 90 - side * 10);

@@ -85,14 +85,19 @@ Routine VantroPluginLudra::SendActivationRegRoutine(std::optional<VantroActivate
                        CreateLocalOnlyResult("Activation telemetry is already being sent for this node."));
     }
 
-    VantroRequestResult result = CreateFailureResult("Activation telemetry request did not complete.");
-    const auto onAnswer = [&](const std::string&, const std::string& error) { result = ResultOf(error); };
+    // The caller hears of the answer while the key is still taken, so that the same report asked for again
+    // from its callback is not sent twice.
+    bool answered = false;
+    const auto onAnswer = [&](const std::string&, const std::string& error) {
+        answered = true;
+        if (error.empty()) subject.Mark(&ActivationRecord::HasSentReg);
+        Tell(callback, ResultOf(error));
+    };
     co_await SendRequestRoutine(
         BuildRegRequestJson(_currentGameName, record.Uid, record.NodeName, record.Seed), onAnswer);
 
-    if (result.Success) subject.Mark(&ActivationRecord::HasSentReg);
     _regEventsInFlight.erase(subject.telemetryKey());
-    Tell(callback, result);
+    if (!answered) Tell(callback, CreateFailureResult("Activation telemetry request did not complete."));
 }
 
 Routine VantroPluginLudra::ReportDagRoutine(std::string command, std::optional<VantroActivatedNode> node,
@@ -114,15 +119,17 @@ Routine VantroPluginLudra::ReportDagRoutine(std::string command, std::optional<V
         _currentGameName, command, record.Uid,
         BuildDagPayload(targets, CollectGraphStateForUid(subject.records, record.Uid), value));
 
-    VantroRequestResult result = CreateFailureResult("Graph telemetry request did not complete.");
-    const auto onAnswer = [&](const std::string&, const std::string& error) { result = ResultOf(error); };
+    // As with the registration, the key is let go only after the caller has heard.
+    bool answered = false;
+    const auto onAnswer = [&](const std::string&, const std::string& error) {
+        answered = true;
+        if (isEnd && error.empty()) subject.Mark(&ActivationRecord::HasSentEnd);
+        Tell(callback, ResultOf(error));
+    };
     co_await SendRequestRoutine(std::move(request), onAnswer);
 
-    if (isEnd) {
-        if (result.Success) subject.Mark(&ActivationRecord::HasSentEnd);
-        _endEventsInFlight.erase(subject.telemetryKey());
-    }
-    Tell(callback, result);
+    if (isEnd) _endEventsInFlight.erase(subject.telemetryKey());
+    if (!answered) Tell(callback, CreateFailureResult("Graph telemetry request did not complete."));
 }
 
 std::optional<VantroRequestResult> VantroPluginLudra::WhyNotRegister(const ActivationRecord& record) const {

@@ -181,6 +181,27 @@ TEST_F(AssignmentClient, AnEndIsSentUntilItArrivesAndThenNoMore) {
     EXPECT_TRUE(Client().TryLoadActivatedNode("g", madeMeanwhile.ActivationId));
 }
 
+TEST_F(AssignmentClient, AnEndAskedForAgainFromItsOwnCallbackIsNotSentTwice) {
+    const VantroActivatedNode node = Activate(Ask("a"));
+    const std::pair<Behaviour, VantroRequestResult> cases[] = {
+        {Behaviour::ErrorStatus, CreateLocalOnlyResult("End telemetry is already being sent for this node.")},
+        {Behaviour::Answer, CreateLocalOnlyResult("Node end telemetry was already sent.")},
+    };
+    std::optional<VantroRequestResult> again;
+    for (const auto& [behaviour, expected] : cases) {
+        peer.SetBehaviour(behaviour);
+        again.reset();
+        Await<VantroRequestResult>([&](auto done) {
+            Client().ReportEnd(node, [&, done](const VantroRequestResult& result) {
+                Client().ReportEnd(node, [&](const VantroRequestResult& second) { again = second; });
+                done(result);
+            });
+        });
+        EXPECT_EQ(again, expected);
+    }
+    EXPECT_EQ(peer.Requests("end").size(), 2u);
+}
+
 TEST_F(AssignmentClient, AValueIsCreditedToEveryOutputAndTheirParents) {
     const VantroActivatedNode root = Activate(Ask("root"));
     const VantroActivatedNode stranger = Client().ActivatePassthroughNode("stranger", "other", {});

@@ -9,7 +9,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# No fused multiply-add: floats must come out the same on ARM.
+# No fused multiply-add, so that our own float arithmetic rounds alike on x86-64 and aarch64. The C library's
+# float functions and a prebuilt Box2D still differ in the last bits (ARCHITECTURE.md, Choices).
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 sees overlapping copies in every "text" + std::string.
